@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/design_state.h"
+#include "game/pacer.h"
+#include "game/platform.h"
+#include "sound/sound.h"
+
+namespace korvelin {
+
+// Program-wide values that outlast the main window's reset.
+struct Morvane {
+  std::int16_t ChosenSeries = 0;
+};
+
+// Values of `Difficulty`.
+inline constexpr std::int16_t kEasy = 0;
+inline constexpr std::int16_t kMedium = 1;
+inline constexpr std::int16_t kHard = 2;
+
+// The main window's fields: the whole state of a game.
+struct GameState {
+  bool Pauzeren = false;
+  double StepX = 0;
+  double StepY = 0;
+  std::int16_t Lives = 0;
+  std::string PaddleDir;  // "left", "right" or empty
+  std::int16_t FastMove = 0;
+  bool BallHeld = false;
+  std::string AppPath;
+  std::int16_t Level = 0;
+  std::int16_t NextBox = 0;
+  bool StopFlag = false;
+  std::int16_t Difficulty = kMedium;
+  std::int32_t Score = 0;
+  std::int16_t Series = 0;
+  std::int16_t BoxIndex = 0;
+};
+
+// Virtual-key codes of the keys the game listens to.
+enum KeyCode : std::int16_t {
+  kKeySpace = 32,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyP = 80,
+  kKeyV = 86,
+};
+
+enum class HitSide { right, up };
+
+// The main window: owner of the game state and the playfield, and every operation on them.
+// The front end feeds it keys, menu commands and counts, and draws `window` after each.
+class frmMorvane {
+ public:
+  frmMorvane(Platform& platform, Morvane& module);
+
+  GameState state;
+  MainWindowDesign window;
+
+  // Front end entry points.
+  void menu(MenuId id);
+  void keyDown(std::int16_t KeyCode);
+  void keyUp(std::int16_t KeyCode);
+  // Delivers counts to the pacer and runs every pass that falls due; returns the passes run.
+  std::uint64_t deliverCounts(std::uint64_t counts);
+  const Pacer& pacer() const { return pacer_; }
+  std::uint64_t passesRun() const { return passes_; }
+
+  // Commands that begin a game.
+  void Start();
+  void Restart();
+  void Series(std::int16_t n);
+
+  // Settings, help and stop.
+  void ChooseDifficulty(std::int16_t chosen);
+  void ApplyDifficulty();
+  void AskSpeed();
+  void ShowHelp();
+  void Stop();
+
+  // One pass of the game.
+  void GameTick();
+  void MovePaddle();
+
+  void hos(HitSide Side, std::int16_t boxindex);
+  void AllesWissen();
+  void GameOver();
+  void LadenNiveaus(std::int16_t num);
+  void sound(Sound effect);
+
+ private:
+  void beginGame(double step);
+  void runPass();
+
+  void placeHeldBall();
+  void bounceOffWalls();
+  void bounceOffPaddle();
+  void passBricks();
+  bool ballLost();
+  bool levelCleared();
+  void moveBall();
+  void putBallOnPaddle();
+  void showChances();
+
+  Platform& platform_;
+  Morvane& module_;
+  Pacer pacer_;
+  std::uint64_t passes_ = 0;
+};
+
+}  // namespace korvelin

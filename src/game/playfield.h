@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Fixed measures of the playfield, in twips.
+namespace korvelin {
+
+// The design screen the game is laid out on; the front end scales it to the real window.
+inline constexpr float kScreenWidth = 12000;
+inline constexpr float kScreenHeight = 9000;
+
+inline constexpr float kBrickWidth = 450;
+inline constexpr float kBrickHeight = 225;
+
+// Where the paddle rests: its top never changes, and every new ball starts from this left edge.
+inline constexpr float kPaddleTop = 6840;
+inline constexpr float kPaddleHome = 4920;
+
+// Medium difficulty is the window's design state.
+inline constexpr float kMediumPaddleWidth = 2040;
+inline constexpr float kMediumBallSize = 240;
+
+}  // namespace korvelin

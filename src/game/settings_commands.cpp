@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <array>
+
+#include "game/game_state.h"
+#include "game/messages.h"
+
+namespace korvelin {
+
+namespace {
+
+struct DifficultySizes {
+  float paddleWidth;
+  float ballSize;
+};
+
+// Indexed by Difficulty: easy, medium, hard.
+constexpr std::array<DifficultySizes, 3> kSizes{{{2640, 360}, {2040, 240}, {1320, 180}}};
+
+}  // namespace
+
+void frmMorvane::ChooseDifficulty(std::int16_t chosen) {
+  state.Difficulty = chosen;
+  ApplyDifficulty();
+  window.menu.checkOnly(kDifficultyItems, difficultyItem(state.Difficulty));
+}
+
+void frmMorvane::ApplyDifficulty() {
+  const DifficultySizes& sizes = kSizes.at(static_cast<std::size_t>(state.Difficulty));
+  window.imgPaletje.Width = sizes.paddleWidth;
+  window.imgBalletje.Width = sizes.ballSize;
+  window.imgBalletje.Height = sizes.ballSize;
+}
+
+void frmMorvane::AskSpeed() {
+  if (platform_.showMessage(speedMessage()) == Answer::Yes) {
+    window.menu[MenuId::mnuSnelheid].Enabled = false;
+  }
+}
+
+void frmMorvane::ShowHelp() { platform_.showMessage(helpMessage()); }
+
+void frmMorvane::Stop() {
+  GameOver();
+  state.StopFlag = true;
+  pacer_.stop();
+  window.lblEinde.Visible = true;
+  platform_.window(WindowCommand::OpenFarewell);
+  platform_.window(WindowCommand::CloseMain);
+}
+
+}  // namespace korvelin

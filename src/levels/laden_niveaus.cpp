@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <limits>
+
+#include "game/game_state.h"
+#include "levels/level_file.h"
+
+namespace korvelin {
+
+namespace {
+
+Picture pictureForCode(double code, Picture templatePicture) {
+  if (code == 1) return Picture::VioletBrick;
+  if (code == 2) return Picture::GreenBrick;
+  if (code == 3) return Picture::YellowBrick;
+  if (code == 4) return Picture::RedBrick;
+  return templatePicture;
+}
+
+}  // namespace
+
+// Adds the bricks of level `num` of the current series; a faulty file ends the load quietly
+// after its last complete brick.
+void frmMorvane::LadenNiveaus(std::int16_t num) {
+  const std::string name = levelFileName(state.Series, num);
+  if (name.empty()) return;
+  // NextBox must be able to count every brick.
+  const int room = std::numeric_limits<std::int16_t>::max() - state.NextBox;
+  if (state.NextBox < 1 || room <= 0) return;
+  const LevelRead level = readLevelFile(std::filesystem::path(state.AppPath) / "Data" / name,
+                                        static_cast<std::size_t>(room));
+
+  window.Box.resize(static_cast<std::size_t>(state.NextBox));
+  window.Box.reserve(window.Box.size() + level.bricks.size());
+  const Sprite templateBrick = window.Box.front();
+  for (const BrickRecord& record : level.bricks) {
+    Sprite brick = templateBrick;
+    brick.Visible = true;
+    brick.Top = record.Top;
+    brick.Left = record.Left;
+    brick.picture = pictureForCode(record.code, templateBrick.picture);
+    window.Box.push_back(brick);
+    ++state.NextBox;
+  }
+}
+
+}  // namespace korvelin

@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "levels/level_file.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <optional>
+
+namespace korvelin {
+
+namespace {
+
+// No honest number is this long; a longer value ends the load instead of filling memory.
+constexpr std::size_t kMaxValueLength = 64;
+constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+struct Position {
+  int line = 1;
+  int column = 1;
+};
+
+// Splits the text into values and gathers them three at a time into bricks.
+class LevelParser {
+ public:
+  explicit LevelParser(std::size_t maxBricks) : maxBricks_(maxBricks) {}
+
+  // False once reading should stop: at a fault or when enough bricks are read.
+  bool feed(std::string_view bytes) {
+    for (char c : bytes) {
+      if (!take(c)) return false;
+    }
+    return true;
+  }
+
+  LevelRead finish() {
+    if (!done()) {
+      if (lineHasContent_) endValue();
+      if (!done() && valuesInBrick_ > 0) fail(LevelFault::IncompleteBrick, brickStart_);
+    }
+    return std::move(result_);
+  }
+
+ private:
+  bool done() const {
+    return result_.fault != LevelFault::None || result_.bricks.size() >= maxBricks_;
+  }
+
+  bool take(char c) {
+    if (c == '\n' && afterCarriageReturn_) {
+      afterCarriageReturn_ = false;
+      return true;
+    }
+    afterCarriageReturn_ = c == '\r';
+    if (c == '\r' || c == '\n') {
+      if (lineHasContent_) endValue();
+      lineHasContent_ = false;
+      ++here_.line;
+      here_.column = 1;
+      return !done();
+    }
+    if (c == ',') {
+      lineHasContent_ = true;
+      endValue();
+    } else if (isBlank(c)) {
+      if (!value_.empty()) ++trailingBlanks_;
+    } else {
+      if (value_.empty()) valueStart_ = here_;
+      value_.append(trailingBlanks_, ' ');
+      trailingBlanks_ = 0;
+      value_ += c;
+      lineHasContent_ = true;
+      if (value_.size() > kMaxValueLength) fail(LevelFault::NotANumber, valueStart_);
+    }
+    ++here_.column;
+    return !done();
+  }
+
+  void endValue() {
+    const Position start = value_.empty() ? here_ : valueStart_;
+    if (valuesInBrick_ == 0) brickStart_ = start;
+    const std::optional<double> number = parse(start);
+    value_.clear();
+    trailingBlanks_ = 0;
+    if (!number) return;
+    values_[valuesInBrick_++] = *number;
+    if (valuesInBrick_ == 3) {
+      result_.bricks.push_back({static_cast<float>(values_[0]), static_cast<float>(values_[1]),
+                                values_[2]});
+      valuesInBrick_ = 0;
+    }
+  }
+
+  std::optional<double> parse(Position start) {
+    double number = 0;
+    const char* end = value_.data() + value_.size();
+    const auto [stop, error] = std::from_chars(value_.data(), end, number);
+    if (value_.empty() || stop != end || error == std::errc::invalid_argument) {
+      fail(LevelFault::NotANumber, start);
+      return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range || !std::isfinite(number) ||
+        std::fabs(number) > std::numeric_limits<float>::max()) {
+      fail(LevelFault::OutOfRange, start);
+      return std::nullopt;
+    }
+    return number;
+  }
+
+  void fail(LevelFault fault, Position at) {
+    if (result_.fault != LevelFault::None) return;
+    result_.fault = fault;
+    result_.line = at.line;
+    result_.column = at.column;
+  }
+
+  std::size_t maxBricks_;
+  LevelRead result_;
+  Position here_;
+  Position valueStart_;
+  Position brickStart_;
+  std::string value_;
+  std::size_t trailingBlanks_ = 0;
+  bool lineHasContent_ = false;
+  bool afterCarriageReturn_ = false;
+  std::array<double, 3> values_{};
+  int valuesInBrick_ = 0;
+};
+
+}  // namespace
+
+std::string_view describe(LevelFault fault) {
+  switch (fault) {
+    case LevelFault::None:
+      return "no fault";
+    case LevelFault::Missing:
+      return "the file is missing";
+    case LevelFault::NotAFile:
+      return "not a regular file";
+    case LevelFault::Unreadable:
+      return "the file cannot be read";
+    case LevelFault::NotANumber:
+      return "a value that is not a number";
+    case LevelFault::OutOfRange:
+      return "a number out of range";
+    case LevelFault::IncompleteBrick:
+      return "the file ends inside a brick's three values";
+  }
+  return {};
+}
+
+LevelRead readLevel(std::istream& in, std::size_t maxBricks) {
+  LevelParser parser(maxBricks);
+  std::string chunk(kChunkSize, '\0');
+  bool first = true;
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    std::string_view bytes(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (first && bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      bytes.remove_prefix(kByteOrderMark.size());
+    }
+    first = false;
+    if (!parser.feed(bytes)) break;
+  }
+  LevelRead result = parser.finish();
+  if (in.bad() && result.fault == LevelFault::None) {
+    result.fault = LevelFault::Unreadable;
+    result.line = result.column = 0;
+  }
+  return result;
+}
+
+LevelRead readLevelFile(const std::filesystem::path& path, std::size_t maxBricks) {
+  LevelRead result;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    result.fault = LevelFault::Missing;
+    return result;
+  }
+  // A pipe or a device could block the game for ever; only plain files are read.
+  if (!std::filesystem::is_regular_file(status)) {
+    result.fault = LevelFault::NotAFile;
+    return result;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    result.fault = LevelFault::Unreadable;
+    return result;
+  }
+  return readLevel(in, maxBricks);
+}
+
+std::string levelFileName(int Series, int num) {
+  if (Series < 1 || Series > 3) return {};
+  return "morvLevel" + std::to_string(Series) + std::to_string(num);
+}
+
+}  // namespace korvelin

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvelin {
+
+// One brick as a level file gives it: its top and left edges and its colour code.
+struct BrickRecord {
+  float Top;
+  float Left;
+  double code;
+};
+
+enum class LevelFault {
+  None,
+  Missing,          // no file of that name
+  NotAFile,         // a folder, a pipe or a device stands there
+  Unreadable,       // the file exists but cannot be read
+  NotANumber,       // a value that is no number
+  OutOfRange,       // a number that is not finite in single precision
+  IncompleteBrick,  // the file ends inside a brick's three values
+};
+
+std::string_view describe(LevelFault fault);
+
+struct LevelRead {
+  std::vector<BrickRecord> bricks;  // every complete brick before the first fault
+  LevelFault fault = LevelFault::None;
+  int line = 0;    // where the fault lies, counted from 1; 0 for faults of the whole file
+  int column = 0;  // in bytes, counted from 1
+};
+
+// Reads bricks, three values each, separated by commas or line ends (LF, CR LF or CR).
+// Blanks around values, blank lines and a UTF-8 byte-order mark are accepted. Reading stops
+// at the first fault, or quietly once `maxBricks` bricks are read.
+LevelRead readLevel(std::istream& in, std::size_t maxBricks);
+LevelRead readLevelFile(const std::filesystem::path& path, std::size_t maxBricks);
+
+// The file of level `num` of series 1 to 3, such as morvLevel12; empty for any other series.
+std::string levelFileName(int Series, int num);
+
+}  // namespace korvelin
