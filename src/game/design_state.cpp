@@ -12,7 +12,9 @@ Sprite hiddenSource(float left, float top, float width, float height, Picture pi
   return {left, top, width, height, false, picture};
 }
 
-Sprite lifeIcon(float left) { return {left, 7440, 1320, 360, true, Picture::Paddle}; }
+Sprite lifeIcon(float left) {
+  return {left, 7440, 1320, 360, true, Picture::Paddle};
+}
 
 }  // namespace
 

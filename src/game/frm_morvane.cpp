@@ -63,6 +63,8 @@ void frmMorvane::runPass() {
   ++passes_;
 }
 
-void frmMorvane::sound(Sound effect) { platform_.playSound(soundPath(state.AppPath, effect)); }
+void frmMorvane::sound(Sound effect) {
+  platform_.playSound(soundPath(state.AppPath, effect));
+}
 
 }  // namespace korvelin

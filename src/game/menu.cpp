@@ -33,7 +33,8 @@ constexpr std::array<MenuItem, kMenuItemCount> kDesign{{
 static_assert(
     [] {
       for (std::size_t i = 0; i < kDesign.size(); ++i) {
-        if (static_cast<std::size_t>(kDesign[i].id) != i) return false;
+        if (static_cast<std::size_t>(kDesign[i].id) != i)
+          return false;
       }
       return true;
     }(),
@@ -49,7 +50,8 @@ void MenuTree::checkOnly(std::initializer_list<MenuId> group, MenuId chosen) {
 
 std::optional<MenuId> menuIdByName(std::string_view name) {
   for (const MenuItem& item : kDesign) {
-    if (item.name == name) return item.id;
+    if (item.name == name)
+      return item.id;
   }
   return std::nullopt;
 }

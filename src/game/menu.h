@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace korvelin {

@@ -14,7 +14,8 @@ std::string joinLines(std::initializer_list<std::string_view> lines) {
   std::string text;
   bool first = true;
   for (std::string_view line : lines) {
-    if (!first) text += "\r\n";
+    if (!first)
+      text += "\r\n";
     text += line;
     first = false;
   }

@@ -26,10 +26,12 @@ void Pacer::start(double step) {
 
 bool Pacer::feed(std::uint64_t counts, std::uint64_t& taken) {
   taken = 0;
-  if (!running_) return false;
+  if (!running_)
+    return false;
   taken = std::min(counts, countsUntilNextPass());
   counted_ += taken;
-  if (counted_ < countsPerPass_) return false;
+  if (counted_ < countsPerPass_)
+    return false;
   counted_ = 0;
   return true;
 }

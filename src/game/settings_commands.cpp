@@ -38,7 +38,9 @@ void frmMorvane::AskSpeed() {
   }
 }
 
-void frmMorvane::ShowHelp() { platform_.showMessage(helpMessage()); }
+void frmMorvane::ShowHelp() {
+  platform_.showMessage(helpMessage());
+}
 
 void frmMorvane::Stop() {
   GameOver();

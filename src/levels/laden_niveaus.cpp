@@ -10,10 +10,14 @@ namespace korvelin {
 namespace {
 
 Picture pictureForCode(double code, Picture templatePicture) {
-  if (code == 1) return Picture::VioletBrick;
-  if (code == 2) return Picture::GreenBrick;
-  if (code == 3) return Picture::YellowBrick;
-  if (code == 4) return Picture::RedBrick;
+  if (code == 1)
+    return Picture::VioletBrick;
+  if (code == 2)
+    return Picture::GreenBrick;
+  if (code == 3)
+    return Picture::YellowBrick;
+  if (code == 4)
+    return Picture::RedBrick;
   return templatePicture;
 }
 
@@ -23,10 +27,12 @@ Picture pictureForCode(double code, Picture templatePicture) {
 // after its last complete brick.
 void frmMorvane::LadenNiveaus(std::int16_t num) {
   const std::string name = levelFileName(state.Series, num);
-  if (name.empty()) return;
+  if (name.empty())
+    return;
   // NextBox must be able to count every brick.
   const int room = std::numeric_limits<std::int16_t>::max() - state.NextBox;
-  if (state.NextBox < 1 || room <= 0) return;
+  if (state.NextBox < 1 || room <= 0)
+    return;
   const LevelRead level = readLevelFile(std::filesystem::path(state.AppPath) / "Data" / name,
                                         static_cast<std::size_t>(room));
 

@@ -18,7 +18,9 @@ constexpr std::size_t kMaxValueLength = 64;
 constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 struct Position {
   int line = 1;
@@ -33,15 +35,18 @@ class LevelParser {
   // False once reading should stop: at a fault or when enough bricks are read.
   bool feed(std::string_view bytes) {
     for (char c : bytes) {
-      if (!take(c)) return false;
+      if (!take(c))
+        return false;
     }
     return true;
   }
 
   LevelRead finish() {
     if (!done()) {
-      if (lineHasContent_) endValue();
-      if (!done() && valuesInBrick_ > 0) fail(LevelFault::IncompleteBrick, brickStart_);
+      if (lineHasContent_)
+        endValue();
+      if (!done() && valuesInBrick_ > 0)
+        fail(LevelFault::IncompleteBrick, brickStart_);
     }
     return std::move(result_);
   }
@@ -58,7 +63,8 @@ class LevelParser {
     }
     afterCarriageReturn_ = c == '\r';
     if (c == '\r' || c == '\n') {
-      if (lineHasContent_) endValue();
+      if (lineHasContent_)
+        endValue();
       lineHasContent_ = false;
       ++here_.line;
       here_.column = 1;
@@ -68,14 +74,17 @@ class LevelParser {
       lineHasContent_ = true;
       endValue();
     } else if (isBlank(c)) {
-      if (!value_.empty()) ++trailingBlanks_;
+      if (!value_.empty())
+        ++trailingBlanks_;
     } else {
-      if (value_.empty()) valueStart_ = here_;
+      if (value_.empty())
+        valueStart_ = here_;
       value_.append(trailingBlanks_, ' ');
       trailingBlanks_ = 0;
       value_ += c;
       lineHasContent_ = true;
-      if (value_.size() > kMaxValueLength) fail(LevelFault::NotANumber, valueStart_);
+      if (value_.size() > kMaxValueLength)
+        fail(LevelFault::NotANumber, valueStart_);
     }
     ++here_.column;
     return !done();
@@ -83,15 +92,17 @@ class LevelParser {
 
   void endValue() {
     const Position start = value_.empty() ? here_ : valueStart_;
-    if (valuesInBrick_ == 0) brickStart_ = start;
+    if (valuesInBrick_ == 0)
+      brickStart_ = start;
     const std::optional<double> number = parse(start);
     value_.clear();
     trailingBlanks_ = 0;
-    if (!number) return;
+    if (!number)
+      return;
     values_[valuesInBrick_++] = *number;
     if (valuesInBrick_ == 3) {
-      result_.bricks.push_back({static_cast<float>(values_[0]), static_cast<float>(values_[1]),
-                                values_[2]});
+      result_.bricks.push_back(
+          {static_cast<float>(values_[0]), static_cast<float>(values_[1]), values_[2]});
       valuesInBrick_ = 0;
     }
   }
@@ -113,7 +124,8 @@ class LevelParser {
   }
 
   void fail(LevelFault fault, Position at) {
-    if (result_.fault != LevelFault::None) return;
+    if (result_.fault != LevelFault::None)
+      return;
     result_.fault = fault;
     result_.line = at.line;
     result_.column = at.column;
@@ -165,7 +177,8 @@ LevelRead readLevel(std::istream& in, std::size_t maxBricks) {
       bytes.remove_prefix(kByteOrderMark.size());
     }
     first = false;
-    if (!parser.feed(bytes)) break;
+    if (!parser.feed(bytes))
+      break;
   }
   LevelRead result = parser.finish();
   if (in.bad() && result.fault == LevelFault::None) {
@@ -197,7 +210,8 @@ LevelRead readLevelFile(const std::filesystem::path& path, std::size_t maxBricks
 }
 
 std::string levelFileName(int Series, int num) {
-  if (Series < 1 || Series > 3) return {};
+  if (Series < 1 || Series > 3)
+    return {};
   return "morvLevel" + std::to_string(Series) + std::to_string(num);
 }
 

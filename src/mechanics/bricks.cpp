@@ -14,7 +14,8 @@ namespace {
 // look one horizontal step ahead with the ball's upper half; the top and bottom tests look one
 // vertical step ahead with the ball's whole width.
 std::optional<HitSide> touchedSide(const Sprite& b, const Sprite& B, double StepX, double StepY) {
-  if (!B.Visible) return std::nullopt;
+  if (!B.Visible)
+    return std::nullopt;
   const float brickRight = single(double{B.Left} + B.Width);
   const float brickBottom = single(double{B.Top} + B.Height);
   const float ballRight = single(double{b.Left} + b.Width);
@@ -22,8 +23,10 @@ std::optional<HitSide> touchedSide(const Sprite& b, const Sprite& B, double Step
   const bool wholeWidthOver = brickRight > b.Left && ballRight > B.Left;
 
   if (upperHalfLevel) {
-    if (single(double{b.Left} + b.Width + StepX) > B.Left && brickRight > b.Left) return HitSide::right;
-    if (brickRight > single(b.Left + StepX) && ballRight > B.Left) return HitSide::right;
+    if (single(double{b.Left} + b.Width + StepX) > B.Left && brickRight > b.Left)
+      return HitSide::right;
+    if (brickRight > single(b.Left + StepX) && ballRight > B.Left)
+      return HitSide::right;
   }
   if (wholeWidthOver) {
     if (single(double{b.Top} + b.Height + StepY) > B.Top && brickBottom > b.Top) {
@@ -53,7 +56,8 @@ void frmMorvane::hos(HitSide Side, std::int16_t boxindex) {
   sound(Sound::Brick);
   // 1, 2 or 3 points by difficulty; the score stops at its type's limit rather than wrap.
   const std::int32_t points = state.Difficulty + 1;
-  if (state.Score <= std::numeric_limits<std::int32_t>::max() - points) state.Score += points;
+  if (state.Score <= std::numeric_limits<std::int32_t>::max() - points)
+    state.Score += points;
   window.lblScore.Caption = std::to_string(state.Score);
   window.Box[state.BoxIndex].Visible = false;
   if (Side == HitSide::right) {

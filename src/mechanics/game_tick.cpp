@@ -7,7 +7,8 @@ namespace korvelin {
 
 void frmMorvane::GameTick() {
   // After the last chance the game rests until a new game begins.
-  if (state.Pauzeren || state.Lives <= 0) return;
+  if (state.Pauzeren || state.Lives <= 0)
+    return;
   Sprite& ball = window.imgBalletje;
   ball.Visible = false;
   if (state.BallHeld) {
@@ -18,8 +19,10 @@ void frmMorvane::GameTick() {
   bounceOffWalls();
   bounceOffPaddle();
   passBricks();
-  if (ballLost()) return;
-  if (levelCleared()) return;
+  if (ballLost())
+    return;
+  if (levelCleared())
+    return;
   moveBall();
   ball.Visible = true;
 }

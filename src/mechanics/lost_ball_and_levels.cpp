@@ -20,7 +20,8 @@ constexpr double kNewBallStepX = -50;
 
 bool frmMorvane::ballLost() {
   Sprite& ball = window.imgBalletje;
-  if (!(ball.Top > single(double{window.Line1.Y1} - ball.Height))) return false;
+  if (!(ball.Top > single(double{window.Line1.Y1} - ball.Height)))
+    return false;
 
   ball.Visible = false;
   --state.Lives;
@@ -55,7 +56,8 @@ void frmMorvane::putBallOnPaddle() {
 bool frmMorvane::levelCleared() {
   const auto first = window.Box.begin() + 1;
   const auto end = window.Box.begin() + state.NextBox;
-  if (std::any_of(first, end, [](const Sprite& brick) { return brick.Visible; })) return false;
+  if (std::any_of(first, end, [](const Sprite& brick) { return brick.Visible; }))
+    return false;
 
   AllesWissen();
   state.Level = static_cast<std::int16_t>(state.Level % kLevelsPerSeries + 1);
@@ -69,6 +71,8 @@ void frmMorvane::AllesWissen() {
   putBallOnPaddle();
 }
 
-void frmMorvane::GameOver() { sound(Sound::End); }
+void frmMorvane::GameOver() {
+  sound(Sound::End);
+}
 
 }  // namespace korvelin

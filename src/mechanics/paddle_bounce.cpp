@@ -16,7 +16,8 @@ void frmMorvane::bounceOffPaddle() {
   const bool caught = state.StepY > 0 && single(double{ball.Top} + ball.Height) > paddle.Top &&
                       ballCentre > paddle.Left &&
                       single(double{paddle.Left} + paddle.Width) > ballCentre;
-  if (!caught) return;
+  if (!caught)
+    return;
 
   sound(Sound::Paddle);
   const double offset = (ball.Left + ball.Width / 2.0) - (paddle.Left + paddle.Width / 2.0);

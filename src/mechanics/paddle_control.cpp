@@ -61,18 +61,21 @@ void frmMorvane::keyUp(std::int16_t KeyCode) {
 // The bound is tested once, before the step; neither step is clamped, so the paddle may end
 // up to 450 twips past the margin.
 void frmMorvane::MovePaddle() {
-  if (state.Pauzeren || state.PaddleDir.empty()) return;
+  if (state.Pauzeren || state.PaddleDir.empty())
+    return;
   Sprite& paddle = window.imgPaletje;
   if (state.PaddleDir == "left") {
     if (paddle.Left >= kEdgeMargin) {
       paddle.Left -= kPaddleStep;
-      if (state.FastMove == 1) paddle.Left -= kFastStep;
+      if (state.FastMove == 1)
+        paddle.Left -= kFastStep;
     }
   } else if (state.PaddleDir == "right") {
     const float limit = single(double{platform_.screenWidth()} - kEdgeMargin - paddle.Width);
     if (paddle.Left <= limit) {
       paddle.Left += kPaddleStep;
-      if (state.FastMove == 1) paddle.Left += kFastStep;
+      if (state.FastMove == 1)
+        paddle.Left += kFastStep;
     }
   }
 }

@@ -6,6 +6,8 @@ namespace korvelin {
 
 // Sprites hold single-precision twips, so every sum a test compares, and every position
 // stored, is rounded to single precision first.
-inline float single(double value) { return static_cast<float>(value); }
+inline float single(double value) {
+  return static_cast<float>(value);
+}
 
 }  // namespace korvelin
