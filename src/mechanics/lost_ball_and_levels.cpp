@@ -31,7 +31,8 @@ bool frmMorvane::ballLost() {
     putBallOnPaddle();
     ball.Visible = true;
   } else {
-    window.lblKansen.Caption = "0";
+    // Built from a char: GCC 12 warns falsely on assigning a one-letter literal here.
+    window.lblKansen.Caption = std::string(1, '0');
     GameOver();
   }
   return true;
