@@ -56,6 +56,10 @@ std::optional<MenuId> menuIdByName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view menuName(MenuId id) {
+  return kDesign[static_cast<std::size_t>(id)].name;
+}
+
 MenuId seriesItem(int n) {
   return n >= 1 && n <= 3 ? std::data(kSeriesItems)[n - 1] : MenuId::mnuReeks;
 }

@@ -65,6 +65,7 @@ class MenuTree {
 };
 
 std::optional<MenuId> menuIdByName(std::string_view name);
+std::string_view menuName(MenuId id);
 
 inline constexpr std::initializer_list<MenuId> kSeriesItems{MenuId::mnuReeks1, MenuId::mnuReeks2,
                                                             MenuId::mnuReeks3};

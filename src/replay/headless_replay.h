@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "replay/input_event.h"
+
+namespace korvelin {
+
+struct ReplaySummary {
+  std::uint64_t passes = 0;
+  std::int32_t score = 0;
+  std::int16_t lives = 0;
+  std::int16_t level = 0;
+  std::int16_t series = 0;
+  bool stopped = false;
+};
+
+// Plays a replay without any window, as fast as the machine allows. With `trace`, writes one
+// line of the game's state after every pass.
+ReplaySummary runHeadless(const Replay& replay, const std::string& programFolder,
+                          std::ostream* trace);
+
+std::string summaryJson(const ReplaySummary& summary);
+
+}  // namespace korvelin
