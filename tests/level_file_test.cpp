@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "levels/level_check.h"
 #include "test_support.h"
 
 namespace korvelin::testing {
@@ -138,6 +139,34 @@ TEST_F(LadenNiveausTest, NeverMakesMoreBricksThanNextBoxCanCount) {
   EXPECT_EQ(frm.window.Box.size(), 32767u);
   frm.LadenNiveaus(1);
   EXPECT_EQ(frm.state.NextBox, 32767);
+}
+
+}  // namespace
+}  // namespace korvelin::testing
+
+namespace korvelin::testing {
+namespace {
+
+TEST(CheckLevels, ReportsEveryFileAndFailsOnAFaultyOrMissingOne) {
+  ProgramFolder folder;
+  for (int series = 1; series <= 3; ++series) {
+    for (int level = 1; level <= 3; ++level) {
+      folder.writeLevel(levelFileName(series, level), "100,200,1\r\n300,400,2\r\n");
+    }
+  }
+  std::ostringstream good;
+  EXPECT_EQ(checkLevels(folder.path() / "Data", good), 0);
+  EXPECT_NE(good.str().find("morvLevel33: 2 bricks\n"), std::string::npos) << good.str();
+
+  folder.writeLevel("morvLevel22", "100,200,1\r\n300,4OO,2\r\n");
+  std::filesystem::remove(folder.dataFile("morvLevel31"));
+  std::ostringstream bad;
+  EXPECT_EQ(checkLevels(folder.path() / "Data", bad), 1);
+  EXPECT_NE(bad.str().find("morvLevel22: line 2, column 5: a value that is not a number (1 "
+                           "brick before it)\n"),
+            std::string::npos)
+      << bad.str();
+  EXPECT_NE(bad.str().find("morvLevel31: the file is missing\n"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "levels/level_file.h"
 
@@ -16,6 +17,10 @@ constexpr std::size_t kMaxBricks = std::numeric_limits<std::int16_t>::max() - 1;
 constexpr int kSeries = 3;
 constexpr int kLevelsPerSeries = 3;
 
+std::string bricks(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " brick" : " bricks");
+}
+
 }  // namespace
 
 int checkLevels(const std::filesystem::path& dataFolder, std::ostream& out) {
@@ -26,13 +31,13 @@ int checkLevels(const std::filesystem::path& dataFolder, std::ostream& out) {
       const LevelRead read = readLevelFile(dataFolder / name, kMaxBricks);
       out << name << ": ";
       if (read.fault == LevelFault::None) {
-        out << read.bricks.size() << " bricks\n";
+        out << bricks(read.bricks.size()) << '\n';
         continue;
       }
       status = 1;
       if (read.line > 0) {
         out << "line " << read.line << ", column " << read.column << ": " << describe(read.fault)
-            << " (" << read.bricks.size() << " bricks before it)\n";
+            << " (" << bricks(read.bricks.size()) << " before it)\n";
       } else {
         out << describe(read.fault) << '\n';
       }
