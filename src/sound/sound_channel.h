@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace korvelin {
+
+// One loaded sound, ready to play once.
+class SoundEffect {
+ public:
+  virtual ~SoundEffect() = default;
+  virtual void play() = 0;
+  virtual void stop() = 0;
+};
+
+// Turns a WAV file into a playable effect; nullptr when there is nothing to play it on.
+class SoundBackend {
+ public:
+  virtual ~SoundBackend() = default;
+  virtual std::unique_ptr<SoundEffect> load(const std::string& path) = 0;
+};
+
+// The game's single sound channel: a new request cuts off the effect playing, and a missing
+// file is silence. Nothing here ever waits for a sound or asks whether one still plays.
+class SoundChannel {
+ public:
+  explicit SoundChannel(SoundBackend& backend) : backend_(backend) {}
+  void play(const std::string& path);
+
+ private:
+  SoundBackend& backend_;
+  std::unique_ptr<SoundEffect> current_;
+};
+
+}  // namespace korvelin

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/farewell_window.h"
+
+#include <QCloseEvent>
+#include <QRegularExpression>
+
+#include "ui/window_placement.h"
+
+namespace korvelin {
+
+namespace {
+
+constexpr int kTimer2Ms = 3500;
+const QColor kPeach(255, 224, 192);
+const QColor kNavy(0, 0, 128);
+const char* const kLabel1 =
+    "Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je "
+    "moeite en ...          tot een volgende keer !";
+
+}  // namespace
+
+FarewellWindow::FarewellWindow(const QImage& picture) : TwipsPage(kPeach) {
+  setWindowTitle("ZELMO FRAVIK");
+  useTitleBarOnly(*this);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  addPicture(picture, {3120, 0, 6375, 6255})->setObjectName("imgKind");
+  const TextStyle navy{kNavy, 15.75};
+  addLabel("Bedankt. ", {3960, 6120, 1455, 495}, navy)->setObjectName("Label2");
+  TextStyle wrapped = navy;
+  wrapped.wrap = true;
+  QLabel* label1 = addLabel(phraseLines(kLabel1).join('\n'), {3960, 6600, 4815, 1455}, wrapped);
+  label1->setObjectName("Label1");
+  label1->setAccessibleName(kLabel1);
+
+  timer2_.setSingleShot(true);
+  timer2_.setInterval(kTimer2Ms);
+  connect(&timer2_, &QTimer::timeout, this, &FarewellWindow::timeUp);
+  timer2_.start();
+}
+
+void FarewellWindow::closeEvent(QCloseEvent* event) {
+  // Only the end of the program closes it.
+  event->ignore();
+}
+
+QStringList phraseLines(const QString& caption) {
+  // The designer spaced the phrases so that each wraps onto a line of its own; fonts differ,
+  // so the runs of blanks are read as the line breaks they were meant to be.
+  return caption.split(QRegularExpression(" {2,}"), Qt::SkipEmptyParts);
+}
+
+}  // namespace korvelin

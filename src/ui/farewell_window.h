@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <QTimer>
+
+#include "ui/twips_page.h"
+
+namespace korvelin {
+
+// `frmEinde`: the thank-you page; the program ends when `Timer2` runs out, whatever the player
+// does meanwhile.
+class FarewellWindow : public TwipsPage {
+  Q_OBJECT
+
+ public:
+  // `picture` is the farewell picture, loaded by the caller from the program folder.
+  explicit FarewellWindow(const QImage& picture);
+  QTimer& Timer2() { return timer2_; }
+
+ signals:
+  void timeUp();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QTimer timer2_;
+};
+
+// The caption of `Label1` as its lines: its runs of blanks part its phrases.
+QStringList phraseLines(const QString& caption);
+
+}  // namespace korvelin

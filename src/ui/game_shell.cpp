@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/game_shell.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+
+#include "game/playfield.h"
+#include "ui/farewell_window.h"
+#include "ui/info_window.h"
+#include "ui/intro_window.h"
+#include "ui/window_placement.h"
+
+namespace korvelin {
+
+namespace {
+
+// Passes further apart than a frame of the display are drawn with the motion in between.
+constexpr std::int64_t kFrameNs = 16'666'667;
+
+}  // namespace
+
+GameShell::GameShell(const Options& options, const QString& programFolder, SoundChannel& sound,
+                     MessageDialog& dialog, const Clock& clock, EndProgram endProgram)
+    : programFolder_(programFolder),
+      sound_(sound),
+      dialog_(dialog),
+      clock_(clock),
+      endProgram_(std::move(endProgram)),
+      game_(*this, module_),
+      scheduler_(game_, options.countsPerSecond, clock),
+      main_(std::make_unique<MainWindow>(game_, clock)),
+      keys_([this](bool down, std::int16_t code) { keyToGame(down, code); }) {
+  if (options.reportPasses)
+    report_ = std::make_unique<PaceReport>(game_, clock);
+
+  connect(&main_->gameMenu(), &GameMenu::chosen, this, &GameShell::choose);
+  connect(main_.get(), &MainWindow::keyDown, this,
+          [this](std::int16_t code) { keys_.press(code); });
+  connect(main_.get(), &MainWindow::keyUp, this,
+          [this](std::int16_t code) { keys_.release(code, game_.pacer().running()); });
+  connect(main_.get(), &MainWindow::stopRequested, this, [this] { choose(MenuId::mnuStoppen); });
+  scheduler_.setGate([this] {
+    // A key let go just now may be an auto-repeat whose press is still on its way.
+    if (keys_.waiting() && !keyGraceGiven_) {
+      keyGraceGiven_ = true;
+      return false;
+    }
+    keyGraceGiven_ = false;
+    keys_.flush();
+    return true;
+  });
+  connect(&scheduler_, &PassScheduler::passed, this, &GameShell::afterPass);
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            applicationState_ = state;
+            // Looked at once the events of the moment are handled, so that focus passing
+            // between two of the game's own windows does not count as leaving.
+            if (state != Qt::ApplicationActive) {
+              QMetaObject::invokeMethod(this, &GameShell::pauseWhileAway, Qt::QueuedConnection);
+            }
+          });
+}
+
+GameShell::~GameShell() = default;
+
+void GameShell::start() {
+  openIntro();
+}
+
+float GameShell::screenWidth() const {
+  return kScreenWidth;
+}
+
+std::string GameShell::programFolder() const {
+  return programFolder_.toStdString();
+}
+
+void GameShell::playSound(const std::string& path) {
+  sound_.play(path);
+}
+
+Answer GameShell::showMessage(const Message& message) {
+  scheduler_.hold();
+  const Answer answer = dialog_.ask(message);
+  scheduler_.resume();
+  return answer;
+}
+
+void GameShell::window(WindowCommand command) {
+  switch (command) {
+    case WindowCommand::ShowMain:
+      return showMain();
+    case WindowCommand::HideMain:
+      return main_->hide();
+    case WindowCommand::CloseMain:
+      return main_->closeForGame();
+    case WindowCommand::OpenIntro:
+      return openIntro();
+    case WindowCommand::OpenInfo:
+      return openInfo();
+    case WindowCommand::OpenFarewell:
+      return openFarewell();
+  }
+}
+
+void GameShell::choose(MenuId id) {
+  game_.menu(id);
+  main_->refresh();
+  scheduler_.sync();
+}
+
+void GameShell::keyToGame(bool down, std::int16_t code) {
+  if (down) {
+    game_.keyDown(code);
+  } else {
+    game_.keyUp(code);
+  }
+  main_->refresh();
+  scheduler_.sync();
+}
+
+void GameShell::afterPass() {
+  main_->gameMenu().sync(game_.window.menu);
+  const std::int64_t interval = scheduler_.passIntervalNs();
+  main_->canvas().passed(interval > kFrameNs ? interval : 0);
+}
+
+void GameShell::showMain() {
+  showMaximised(*main_);
+  main_->activateWindow();
+}
+
+void GameShell::openIntro() {
+  auto* intro = new IntroWindow(screenScale(*main_));
+  connect(intro, &IntroWindow::handOver, this, &GameShell::showMain);
+  if (report_)
+    connect(intro, &IntroWindow::firstPainted, report_.get(), &PaceReport::introShown);
+  intro->show();
+}
+
+void GameShell::openInfo() {
+  auto* info = new InfoWindow;
+  connect(info, &InfoWindow::agreed, this, &GameShell::showMain);
+  showMaximised(*info);
+  info->activateWindow();
+}
+
+void GameShell::openFarewell() {
+  const QString path = QDir(programFolder_).filePath("Beeld/clown.gif");
+  QImageReader reader(path);
+  const QImage picture = reader.read();
+  if (picture.isNull()) {
+    const QString text =
+        "De afbeelding kan niet geladen worden:\r\n" + QDir::toNativeSeparators(path);
+    showMessage({"Korvelin", text.toStdString(), Buttons::Ok});
+    return endProgram_(1);
+  }
+  auto* farewell = new FarewellWindow(picture);
+  connect(farewell, &FarewellWindow::timeUp, this, [this] { endProgram_(0); });
+  showMaximised(*farewell);
+}
+
+void GameShell::pauseWhileAway() {
+  if (applicationState_ == Qt::ApplicationActive || scheduler_.holding())
+    return;
+  // Behind the info window the game goes on unseen, as it does for the player reading there.
+  if (!main_->isVisible())
+    return;
+  if (!game_.pacer().running() || game_.state.Pauzeren)
+    return;
+  keys_.flush();
+  keyToGame(true, kKeyP);
+}
+
+}  // namespace korvelin

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "game/game_state.h"
+#include "sound/sound_channel.h"
+#include "ui/clock.h"
+#include "ui/key_relay.h"
+#include "ui/main_window.h"
+#include "ui/message_dialog.h"
+#include "ui/options.h"
+#include "ui/pace_report.h"
+#include "ui/pass_scheduler.h"
+
+namespace korvelin {
+
+// The game on the desktop: the platform the core asks things of, the owner of the main window
+// and of the pacing, and the opener of the intro, info and farewell windows.
+class GameShell : public QObject, public Platform {
+  Q_OBJECT
+
+ public:
+  using EndProgram = std::function<void(int status)>;
+
+  GameShell(const Options& options, const QString& programFolder, SoundChannel& sound,
+            MessageDialog& dialog, const Clock& clock, EndProgram endProgram);
+  ~GameShell() override;
+
+  // The program starts with the intro, which hands over to the main window.
+  void start();
+
+  frmMorvane& game() { return game_; }
+  MainWindow& mainWindow() { return *main_; }
+  PassScheduler& scheduler() { return scheduler_; }
+
+  float screenWidth() const override;
+  std::string programFolder() const override;
+  void playSound(const std::string& path) override;
+  Answer showMessage(const Message& message) override;
+  void window(WindowCommand command) override;
+
+ private:
+  void choose(MenuId id);
+  void keyToGame(bool down, std::int16_t code);
+  void afterPass();
+  void openIntro();
+  void openInfo();
+  void openFarewell();
+  void showMain();
+  void pauseWhileAway();
+
+  QString programFolder_;
+  SoundChannel& sound_;
+  MessageDialog& dialog_;
+  const Clock& clock_;
+  EndProgram endProgram_;
+  Morvane module_;
+  frmMorvane game_;
+  PassScheduler scheduler_;
+  std::unique_ptr<MainWindow> main_;
+  KeyRelay keys_;
+  bool keyGraceGiven_ = false;
+  std::unique_ptr<PaceReport> report_;
+  Qt::ApplicationState applicationState_ = Qt::ApplicationActive;
+};
+
+}  // namespace korvelin

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/info_window.h"
+
+#include <QFile>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "ui/pictures.h"
+#include "ui/window_placement.h"
+
+namespace korvelin {
+
+namespace {
+
+const QColor kLightGrey(224, 224, 224);
+const QColor kPaleYellow(255, 255, 192);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// A push button whose caption wraps onto more lines when its box is too narrow for one.
+class WrappingButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(rect().adjusted(4, 2, -4, -2),
+                         Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), text(), QPalette::ButtonText);
+  }
+};
+
+QString agreementText() {
+  QFile file(":/text/agreement.txt");
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  return QString::fromUtf8(file.readAll()).replace("\r\n", "\n");
+}
+
+}  // namespace
+
+InfoWindow::InfoWindow()
+    : TwipsPage(kLightGrey), text2_(new QPlainTextEdit), cmdSluit_(new WrappingButton) {
+  setWindowTitle("TELVEX - Uw partner in educatieve software");
+  useTitleBarOnly(*this);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  addPicture(logoImage(), {360, 240, 3240, 2220});
+  const TextStyle contact{kBlue, 12};
+  addLabel("E-mail : ", {3840, 240, 1095, 375}, contact);
+  addLabel("info@telvex.example", {5760, 240, 3255, 375}, contact);
+  addLabel("Website : ", {3840, 1680, 1455, 375}, contact);
+  addLabel("www.telvex.example", {5760, 1680, 3735, 375}, contact);
+  addLabel("GEBRUIKSOVEREENKOMST", {360, 2760, 4455, 495},
+           {kRed, 14.25, true, Qt::AlignLeft, true});
+
+  text2_->setReadOnly(true);
+  text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text2_->setPlainText(agreementText());
+  QPalette yellow = text2_->palette();
+  yellow.setColor(QPalette::Base, kPaleYellow);
+  text2_->setPalette(yellow);
+  place(text2_, {360, 3360, 11535, 3735});
+
+  cmdSluit_->setText("Ik heb de overeenkomst gelezen en ga &akkoord");
+  QFont bold("Arial");
+  bold.setBold(true);
+  cmdSluit_->setFont(bold);
+  place(cmdSluit_, {4680, 7440, 3375, 615}, 9.75);
+  connect(cmdSluit_, &QPushButton::clicked, this, [this] {
+    emit agreed();
+    close();
+  });
+}
+
+}  // namespace korvelin

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/twips_page.h"
+
+namespace korvelin {
+
+// `frmGebruik`: the maker's contact details and the usage agreement.
+class InfoWindow : public TwipsPage {
+  Q_OBJECT
+
+ public:
+  InfoWindow();
+  QPlainTextEdit& Text2() { return *text2_; }
+  QPushButton& cmdSluit() { return *cmdSluit_; }
+
+ signals:
+  // `cmdSluit` was clicked: the main window is to be shown; the info window then closes.
+  void agreed();
+
+ private:
+  QPlainTextEdit* text2_;
+  QPushButton* cmdSluit_;
+};
+
+}  // namespace korvelin

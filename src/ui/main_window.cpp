@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <optional>
+
+#include "ui/window_placement.h"
+
+namespace korvelin {
+
+namespace {
+
+std::optional<std::int16_t> virtualKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return kKeyLeft;
+    case Qt::Key_Up:
+      return kKeyUp;
+    case Qt::Key_Right:
+      return kKeyRight;
+    case Qt::Key_Space:
+      return kKeySpace;
+    case Qt::Key_P:
+      return kKeyP;
+    case Qt::Key_V:
+      return kKeyV;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const frmMorvane& game, const Clock& clock)
+    : game_(game),
+      canvas_(new PlayfieldView(game, clock, this)),
+      menu_(new GameMenu(game.window.menu, *menuBar())) {
+  setWindowTitle("ZELMO FRAVIK - KORVELIN - BLOKJES VERWIJDEREN MET EEN BALLETJE");
+  useTitleBarOnly(*this);
+  setCentralWidget(canvas_);
+  // Every key goes to the window itself, never to a control.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void MainWindow::refresh() {
+  menu_->sync(game_.window.menu);
+  canvas_->changed();
+}
+
+void MainWindow::closeForGame() {
+  closingForGame_ = true;
+  close();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const auto code = virtualKey(event->key());
+  if (!code)
+    return QMainWindow::keyPressEvent(event);
+  // A held key acts as one press until it is let go.
+  if (!event->isAutoRepeat())
+    emit keyDown(*code);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  const auto code = virtualKey(event->key());
+  if (!code)
+    return QMainWindow::keyReleaseEvent(event);
+  if (!event->isAutoRepeat())
+    emit keyUp(*code);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The window manager closed it: that is the Stop command, which closes it for the game.
+  if (!closingForGame_)
+    emit stopRequested();
+  event->accept();
+}
+
+}  // namespace korvelin

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "ui/clock.h"
+#include "ui/game_menu.h"
+#include "ui/playfield_view.h"
+
+namespace korvelin {
+
+// `frmMorvane` on screen: caption, menu bar and canvas. It turns keys, menu choices and a
+// close by the window manager into signals, and shows the game's design state when told to.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(const frmMorvane& game, const Clock& clock);
+
+  PlayfieldView& canvas() { return *canvas_; }
+  GameMenu& gameMenu() { return *menu_; }
+  // Shows the menu states and the playfield after a command or a key.
+  void refresh();
+  // The game closes its window: that is not a Stop.
+  void closeForGame();
+
+ signals:
+  void keyDown(std::int16_t code);
+  void keyUp(std::int16_t code);
+  void stopRequested();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  const frmMorvane& game_;
+  PlayfieldView* canvas_;
+  GameMenu* menu_;
+  bool closingForGame_ = false;
+};
+
+}  // namespace korvelin

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/motion_smoother.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvelin {
+
+namespace {
+
+bool samePlace(const Sprite& a, const Sprite& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height &&
+         a.Visible == b.Visible;
+}
+
+bool isJump(const Sprite& from, const Sprite& to) {
+  return from.Visible != to.Visible || from.Width != to.Width || from.Height != to.Height ||
+         std::hypot(to.Left - from.Left, to.Top - from.Top) > MotionSmoother::kJumpTwips;
+}
+
+}  // namespace
+
+void MotionSmoother::passed(const MainWindowDesign& window, bool ballHeld, std::int64_t nowNs,
+                            std::int64_t intervalNs) {
+  const bool snap = intervalNs <= 0;
+  // A ball put back on the paddle starts afresh from there.
+  const bool ballPlaced = ballHeld && !ballHeld_;
+  follow(ball_, window.imgBalletje, snap || ballPlaced || isJump(ball_.to, window.imgBalletje));
+  follow(paddle_, window.imgPaletje, snap || isJump(paddle_.to, window.imgPaletje));
+  ballHeld_ = ballHeld;
+  passNs_ = nowNs;
+  intervalNs_ = intervalNs;
+}
+
+void MotionSmoother::placed(const MainWindowDesign& window, bool ballHeld) {
+  if (!samePlace(ball_.to, window.imgBalletje))
+    ball_ = {window.imgBalletje, window.imgBalletje};
+  if (!samePlace(paddle_.to, window.imgPaletje)) {
+    paddle_ = {window.imgPaletje, window.imgPaletje};
+  }
+  ballHeld_ = ballHeld;
+}
+
+bool MotionSmoother::sliding(std::int64_t nowNs) const {
+  const bool moved = !samePlace(ball_.from, ball_.to) || !samePlace(paddle_.from, paddle_.to);
+  return moved && intervalNs_ > 0 && nowNs - passNs_ < intervalNs_;
+}
+
+Sprite MotionSmoother::at(const Track& track, std::int64_t nowNs) const {
+  if (intervalNs_ <= 0)
+    return track.to;
+  const double t =
+      std::clamp(static_cast<double>(nowNs - passNs_) / static_cast<double>(intervalNs_), 0.0, 1.0);
+  Sprite drawn = track.to;
+  drawn.Left = static_cast<float>(track.from.Left + (track.to.Left - track.from.Left) * t);
+  drawn.Top = static_cast<float>(track.from.Top + (track.to.Top - track.from.Top) * t);
+  return drawn;
+}
+
+void MotionSmoother::follow(Track& track, const Sprite& now, bool jump) {
+  track.from = jump ? now : track.to;
+  track.to = now;
+}
+
+}  // namespace korvelin

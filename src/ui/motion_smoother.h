@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+#include "game/design_state.h"
+
+namespace korvelin {
+
+// Where to draw the ball and the paddle between passes. When passes come slower than frames,
+// each is drawn sliding from its position at the pass before to its position at the last pass;
+// a jump is drawn at once. The game's own sprites are never touched.
+class MotionSmoother {
+ public:
+  // A move longer than this is a jump, not motion.
+  static constexpr float kJumpTwips = 500;
+
+  // After a pass at `nowNs`; `intervalNs` 0 draws the new positions at once.
+  void passed(const MainWindowDesign& window, bool ballHeld, std::int64_t nowNs,
+              std::int64_t intervalNs);
+  // After a command or a key: what moved outside a pass is drawn at once.
+  void placed(const MainWindowDesign& window, bool ballHeld);
+
+  Sprite ball(std::int64_t nowNs) const { return at(ball_, nowNs); }
+  Sprite paddle(std::int64_t nowNs) const { return at(paddle_, nowNs); }
+  // True while a slide is still under way.
+  bool sliding(std::int64_t nowNs) const;
+
+ private:
+  struct Track {
+    Sprite from;
+    Sprite to;
+  };
+  Sprite at(const Track& track, std::int64_t nowNs) const;
+  static void follow(Track& track, const Sprite& now, bool jump);
+
+  Track ball_;
+  Track paddle_;
+  bool ballHeld_ = false;
+  std::int64_t passNs_ = 0;
+  std::int64_t intervalNs_ = 0;
+};
+
+}  // namespace korvelin

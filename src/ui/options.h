@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace korvelin {
+
+// What the command line can change; every field has the value the game runs with by default.
+struct Options {
+  // The rate at which the pacer receives counts: 100 passes a second after Start.
+  std::uint64_t countsPerSecond = 10'000'000;
+  // Prints the passes run once a second, for the measuring script.
+  bool reportPasses = false;
+};
+
+struct ParsedOptions {
+  std::optional<Options> options;  // empty when the program is to end at once
+  QString message;                 // help, version or the reason the arguments were refused
+  int exitCode = 0;
+};
+
+ParsedOptions parseOptions(const QStringList& arguments);
+
+}  // namespace korvelin

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+#include <cstdlib>
+
+#include "ui/pictures.h"
+#include "ui_support.h"
+
+using namespace korvelin;
+using korvelin::testing::Shell;
+
+namespace {
+
+bool near(QRgb a, QRgb b) {
+  constexpr int kTolerance = 12;
+  return std::abs(qRed(a) - qRed(b)) <= kTolerance &&
+         std::abs(qGreen(a) - qGreen(b)) <= kTolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
+}
+
+// The source pixels that may land on the screen pixel at a point of the sprite, as they look
+// on the black playfield.
+QList<QRgb> sourceColours(const Sprite& sprite, const TwipScale& scale, double u, double v) {
+  const QImage& image = spriteImage(sprite.picture);
+  const int x = static_cast<int>(u * image.width());
+  const int y = static_cast<int>(v * image.height());
+  const int rx = static_cast<int>(std::ceil(image.width() / scale.pixels(sprite.Width))) + 1;
+  const int ry = static_cast<int>(std::ceil(image.height() / scale.pixels(sprite.Height))) + 1;
+  QList<QRgb> colours;
+  for (int dy = -ry; dy <= ry; ++dy) {
+    for (int dx = -rx; dx <= rx; ++dx) {
+      const QColor c = image.pixelColor(std::clamp(x + dx, 0, image.width() - 1),
+                                        std::clamp(y + dy, 0, image.height() - 1));
+      colours << qRgb(c.red() * c.alpha() / 255, c.green() * c.alpha() / 255,
+                      c.blue() * c.alpha() / 255);
+    }
+  }
+  return colours;
+}
+
+// Checks the sprite's picture where its twips say, and black just outside its box.
+void probeSprite(const QImage& shot, const TwipScale& scale, const Sprite& sprite,
+                 const char* what) {
+  for (const auto& [u, v] : {std::pair{0.5, 0.5}, std::pair{0.3, 0.5}, std::pair{0.7, 0.5}}) {
+    const QPoint at =
+        scale.point(sprite.Left + u * sprite.Width, sprite.Top + v * sprite.Height).toPoint();
+    const QRgb seen = shot.pixel(at);
+    bool found = false;
+    for (QRgb colour : sourceColours(sprite, scale, u, v)) found = found || near(seen, colour);
+    QVERIFY2(
+        found,
+        qPrintable(
+            QString("%1 at %2,%3: %4").arg(what).arg(at.x()).arg(at.y()).arg(QColor(seen).name())));
+  }
+  const QPoint left =
+      scale.point(sprite.Left, sprite.Top + sprite.Height / 2).toPoint() - QPoint(3, 0);
+  QVERIFY2(shot.pixel(left) == qRgb(0, 0, 0), what);
+}
+
+}  // namespace
+
+class CanvasTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void spritesAndLineWhereTheirTwipsSay_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wide window") << QSize(1000, 600);
+    QTest::newRow("tall window") << QSize(640, 760);
+  }
+
+  // Catches a wrong scale, a lost centring, a stretched aspect or a missing picture.
+  void spritesAndLineWhereTheirTwipsSay() {
+    QFETCH(QSize, size);
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    game.menu(MenuId::mnuStart);
+    PlayfieldView view(game, s.clock);
+    view.resize(size);
+    view.changed();
+    const QImage shot = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const TwipScale scale = view.scale();
+    QCOMPARE(scale.factor, std::min(size.width() / 12000.0, size.height() / 9000.0));
+
+    QVERIFY(game.state.NextBox > 1);
+    probeSprite(shot, scale, game.window.Box[1], "brick");
+    probeSprite(shot, scale, game.window.imgPaletje, "paddle");
+    probeSprite(shot, scale, game.window.imgBalletje, "ball");
+
+    // The red line, 5 pixels thick at every scale, black above and below.
+    const QPoint line = scale.point(1000, game.window.Line1.Y1).toPoint();
+    int redRows = 0;
+    for (int dy = -5; dy <= 5; ++dy) {
+      const QRgb pixel = shot.pixel(line.x(), line.y() + dy);
+      if (pixel == qRgb(255, 0, 0)) {
+        ++redRows;
+      } else {
+        QCOMPARE(pixel, qRgb(0, 0, 0));
+      }
+    }
+    QCOMPARE(redRows, 5);
+    // The margins stay black: nothing is drawn past the design screen's edges.
+    const QRectF screen = scale.rect(0, 0, 12000, 9000);
+    if (screen.left() >= 2)
+      QCOMPARE(shot.pixel(int(screen.left()) - 2, line.y()), qRgb(0, 0, 0));
+  }
+
+  // "bye bye" shows only when Stop has made it visible.
+  void byeByeOnStop() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    PlayfieldView view(game, s.clock);
+    view.resize(800, 600);
+    const auto yellowPixels = [&] {
+      const QImage shot = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int count = 0;
+      for (int y = 0; y < shot.height() / 2; ++y) {
+        for (int x = 0; x < shot.width(); ++x) count += shot.pixel(x, y) == qRgb(255, 255, 0);
+      }
+      return count;
+    };
+    QCOMPARE(yellowPixels(), 0);
+    game.menu(MenuId::mnuStoppen);
+    view.changed();
+    QVERIFY(yellowPixels() > 500);
+  }
+};
+
+QTEST_MAIN(CanvasTest)
+#include "canvas_test.moc"

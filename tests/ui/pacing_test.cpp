@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include "ui/motion_smoother.h"
+#include "ui_support.h"
+
+using namespace korvelin;
+using korvelin::testing::Shell;
+
+class PacingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Catches a pace that drifts from the counts per second, or runs two passes in one wake-up.
+  void passesFollowTheClock() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    PassScheduler& scheduler = s.shell->scheduler();
+    game.menu(MenuId::mnuStart);
+    scheduler.sync();
+    QVERIFY(scheduler.timer().isActive());
+    QCOMPARE(scheduler.timer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(scheduler.timer().interval(), 10);  // 100 passes a second after Start
+
+    // Woken a little late each time: the lateness is made up, not lost.
+    for (int i = 0; i < 1000; ++i) {
+      s.clock.advanceMs(scheduler.timer().interval() + 0.4);
+      scheduler.wake();
+    }
+    const double seconds = (s.clock.now - 1'000'000'000) / 1e9;
+    QVERIFY2(std::abs(double(game.passesRun()) - 100 * seconds) <= 1,
+             qPrintable(QString::number(game.passesRun())));
+
+    // Restart counts ten times as long between passes.
+    game.menu(MenuId::mnuOpnieuw);
+    scheduler.sync();
+    QCOMPARE(scheduler.timer().interval(), 100);
+  }
+
+  // Catches a stall that turns into a burst of passes, or passes run while no game runs.
+  void stallCatchesUpOnlyAFewPasses() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    PassScheduler& scheduler = s.shell->scheduler();
+    scheduler.wake();
+    QVERIFY(!scheduler.timer().isActive());
+    game.menu(MenuId::mnuStart);
+    scheduler.sync();
+    s.clock.advanceMs(10'000);
+    std::uint64_t passes = 0;
+    for (int i = 0; i < 50; ++i) {
+      scheduler.wake();
+      if (game.passesRun() > passes + 1)
+        QFAIL("two passes in one wake-up");
+      passes = game.passesRun();
+    }
+    QCOMPARE(passes, PassScheduler::kCatchUpPasses);
+  }
+
+  // Catches drawing that lags or jumps: a slide between passes, but a jump drawn at once.
+  void smootherSlidesButNeverAcrossAJump() {
+    MainWindowDesign window;
+    MotionSmoother smoother;
+    constexpr std::int64_t kInterval = 100'000'000;
+    smoother.placed(window, false);
+    const float left = window.imgBalletje.Left;
+    window.imgBalletje.Left += 100;
+    smoother.passed(window, false, 0, kInterval);
+    QCOMPARE(smoother.ball(kInterval / 2).Left, left + 50);
+    QVERIFY(smoother.sliding(kInterval / 2));
+    QCOMPARE(smoother.ball(kInterval * 2).Left, left + 100);
+    QVERIFY(!smoother.sliding(kInterval * 2));
+
+    window.imgBalletje.Top -= 600;  // longer than a move
+    smoother.passed(window, false, kInterval, kInterval);
+    QCOMPARE(smoother.ball(kInterval + kInterval / 2).Top, window.imgBalletje.Top);
+
+    window.imgBalletje.Left += 100;
+    smoother.passed(window, true, 2 * kInterval, kInterval);  // put back on the paddle
+    QCOMPARE(smoother.ball(2 * kInterval).Left, window.imgBalletje.Left);
+
+    window.imgBalletje.Left += 100;
+    window.imgBalletje.Visible = false;
+    smoother.passed(window, true, 3 * kInterval, kInterval);
+    QCOMPARE(smoother.ball(3 * kInterval).Left, window.imgBalletje.Left);
+
+    // Passes faster than frames: the model as it is.
+    window.imgPaletje.Left -= 200;
+    smoother.passed(window, true, 4 * kInterval, 0);
+    QCOMPARE(smoother.paddle(4 * kInterval).Left, window.imgPaletje.Left);
+  }
+};
+
+QTEST_MAIN(PacingTest)
+#include "pacing_test.moc"

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include "ui_support.h"
+
+using namespace korvelin;
+using korvelin::testing::ProgramFolder;
+using korvelin::testing::RecordingSoundBackend;
+
+class SoundTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Catches two effects heard at once, or an interrupted effect replayed (stale audio).
+  void newRequestCutsOffTheOldOne() {
+    ProgramFolder folder;
+    RecordingSoundBackend backend;
+    SoundChannel channel(backend);
+    const std::string wall = folder.file("Geluid/geraakt2.wav").toStdString();
+    channel.play(wall);
+    channel.play(wall);
+    channel.play(folder.file("Geluid/tada.wav").toStdString());
+    QCOMPARE(backend.effects.size(), std::size_t{3});
+    for (std::size_t i = 0; i < 2; ++i) {
+      QCOMPARE(backend.effects[i]->stops, 1);
+      QVERIFY2(!backend.effects[i]->alive, "an interrupted effect is thrown away");
+    }
+    QCOMPARE(backend.effects[2]->plays, 1);
+    QVERIFY(backend.effects[2]->alive);
+  }
+
+  // A missing file or folder is silence, and still cuts off what played.
+  void missingFileIsSilence() {
+    ProgramFolder folder;
+    RecordingSoundBackend backend;
+    SoundChannel channel(backend);
+    channel.play(folder.file("Geluid/tada.wav").toStdString());
+    channel.play(folder.file("Geluid/nothing.wav").toStdString());
+    channel.play("/Geluid/tada.wav");
+    QCOMPARE(backend.effects.size(), std::size_t{1});
+    QVERIFY(!backend.effects[0]->alive);
+  }
+
+  // The game's sound requests reach the channel with paths in the program folder.
+  void gameSoundsComeFromTheProgramFolder() {
+    korvelin::testing::Shell s;
+    s.shell->game().menu(MenuId::mnuStoppen);
+    QCOMPARE(s.sounds.effects.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(s.sounds.effects[0]->path), s.folder.file("Geluid/tada.wav"));
+  }
+};
+
+QTEST_MAIN(SoundTest)
+#include "sound_test.moc"

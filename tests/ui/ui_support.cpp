@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_support.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace korvelin::testing {
+
+namespace {
+
+class RecordedEffect : public SoundEffect {
+ public:
+  explicit RecordedEffect(std::shared_ptr<RecordingSoundBackend::Effect> record)
+      : record_(std::move(record)) {}
+  ~RecordedEffect() override { record_->alive = false; }
+  RecordedEffect(const RecordedEffect&) = delete;
+  RecordedEffect& operator=(const RecordedEffect&) = delete;
+  void play() override { ++record_->plays; }
+  void stop() override { ++record_->stops; }
+
+ private:
+  std::shared_ptr<RecordingSoundBackend::Effect> record_;
+};
+
+}  // namespace
+
+Answer ScriptedDialog::ask(const Message& message) {
+  asked.push_back(message);
+  if (whileOpen)
+    whileOpen();
+  if (answers.empty())
+    return message.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::unique_ptr<SoundEffect> RecordingSoundBackend::load(const std::string& path) {
+  effects.push_back(std::make_shared<Effect>(Effect{path}));
+  return std::make_unique<RecordedEffect>(effects.back());
+}
+
+ProgramFolder::ProgramFolder() {
+  QDir root(dir_.path());
+  root.mkpath("Data");
+  root.mkpath("Geluid");
+  root.mkpath("Beeld");
+  for (const char* name :
+       {"geraakt2.wav", "paletje.wav", "geraakt.wav", "verloren.wav", "tada.wav"}) {
+    QFile sound(root.filePath(QString("Geluid/") + name));
+    sound.open(QIODevice::WriteOnly);
+  }
+  // Any GIF serves as the farewell picture.
+  QFile::copy(":/pictures/icon.gif", root.filePath("Beeld/clown.gif"));
+  writeLevel("3600,1560,2\r\n3600,2160,3\r\n");
+}
+
+void ProgramFolder::writeLevel(const QString& lines) const {
+  QFile level(QDir(dir_.path()).filePath("Data/morvLevel11"));
+  level.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  level.write(lines.toUtf8());
+}
+
+Shell::Shell(std::uint64_t countsPerSecond) {
+  Options options;
+  options.countsPerSecond = countsPerSecond;
+  shell = std::make_unique<GameShell>(options, folder.path(), channel, dialog, clock,
+                                      [this](int status) { endStatuses.push_back(status); });
+}
+
+void Shell::runPasses(int passes) {
+  PassScheduler& scheduler = shell->scheduler();
+  for (int i = 0; i < passes; ++i) {
+    clock.now += scheduler.passIntervalNs();
+    const std::uint64_t before = shell->game().passesRun();
+    scheduler.wake();
+    // A pass put off for a waiting key comes at the next turn of the event loop.
+    if (shell->game().passesRun() == before)
+      scheduler.wake();
+  }
+}
+
+}  // namespace korvelin::testing
