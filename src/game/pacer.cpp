@@ -20,6 +20,7 @@ std::uint64_t Pacer::countsPerPass(double step) {
 
 void Pacer::start(double step) {
   running_ = true;
+  ++starts_;
   countsPerPass_ = countsPerPass(step);
   counted_ = 0;
 }

@@ -19,6 +19,8 @@ class Pacer {
   void start(double step);
   void stop() { running_ = false; }
   bool running() const { return running_; }
+  // Goes up at every start, so a caller can tell that counting began afresh.
+  std::uint64_t starts() const { return starts_; }
   std::uint64_t countsPerPass() const { return countsPerPass_; }
   std::uint64_t countsUntilNextPass() const { return countsPerPass_ - counted_; }
 
@@ -28,6 +30,7 @@ class Pacer {
 
  private:
   bool running_ = false;
+  std::uint64_t starts_ = 0;
   std::uint64_t countsPerPass_ = 0;
   std::uint64_t counted_ = 0;
 };

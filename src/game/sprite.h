@@ -17,6 +17,8 @@ struct Sprite {
   float Height = 0;
   bool Visible = true;
   Picture picture = Picture::None;
+
+  bool operator==(const Sprite&) const = default;
 };
 
 struct Label {
@@ -26,6 +28,8 @@ struct Label {
   float Width = 0;
   float Height = 0;
   bool Visible = true;
+
+  bool operator==(const Label&) const = default;
 };
 
 struct LineShape {
@@ -33,6 +37,8 @@ struct LineShape {
   float Y1 = 0;
   float X2 = 0;
   float Y2 = 0;
+
+  bool operator==(const LineShape&) const = default;
 };
 
 }  // namespace korvelin

@@ -9,11 +9,6 @@ namespace korvelin {
 
 namespace {
 
-bool samePlace(const Sprite& a, const Sprite& b) {
-  return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height &&
-         a.Visible == b.Visible;
-}
-
 bool isJump(const Sprite& from, const Sprite& to) {
   return from.Visible != to.Visible || from.Width != to.Width || from.Height != to.Height ||
          std::hypot(to.Left - from.Left, to.Top - from.Top) > MotionSmoother::kJumpTwips;
@@ -34,16 +29,16 @@ void MotionSmoother::passed(const MainWindowDesign& window, bool ballHeld, std::
 }
 
 void MotionSmoother::placed(const MainWindowDesign& window, bool ballHeld) {
-  if (!samePlace(ball_.to, window.imgBalletje))
+  if (ball_.to != window.imgBalletje)
     ball_ = {window.imgBalletje, window.imgBalletje};
-  if (!samePlace(paddle_.to, window.imgPaletje)) {
+  if (paddle_.to != window.imgPaletje) {
     paddle_ = {window.imgPaletje, window.imgPaletje};
   }
   ballHeld_ = ballHeld;
 }
 
 bool MotionSmoother::sliding(std::int64_t nowNs) const {
-  const bool moved = !samePlace(ball_.from, ball_.to) || !samePlace(paddle_.from, paddle_.to);
+  const bool moved = ball_.from != ball_.to || paddle_.from != paddle_.to;
   return moved && intervalNs_ > 0 && nowNs - passNs_ < intervalNs_;
 }
 

@@ -17,8 +17,7 @@ PassScheduler::PassScheduler(frmMorvane& game, std::uint64_t countsPerSecond, co
 void PassScheduler::sync() {
   const Pacer& pacer = game_.pacer();
   // Start and Restart set the count back to 0: counting starts afresh from now.
-  const bool restarted =
-      pacer.running() && (!wasRunning_ || pacer.countsUntilNextPass() > lastUntilNextPass_);
+  const bool restarted = pacer.running() && pacer.starts() != lastStarts_;
   if (restarted) {
     lastNs_ = clock_.nowNs();
     owed_ = 0;
@@ -87,8 +86,7 @@ void PassScheduler::schedule() {
 }
 
 void PassScheduler::remember() {
-  wasRunning_ = game_.pacer().running();
-  lastUntilNextPass_ = game_.pacer().countsUntilNextPass();
+  lastStarts_ = game_.pacer().starts();
 }
 
 }  // namespace korvelin

@@ -57,8 +57,7 @@ class PassScheduler : public QObject {
   double owed_ = 0;  // counts earned by elapsed time and not yet delivered
   int holds_ = 0;
   std::function<bool()> gate_;
-  bool wasRunning_ = false;
-  std::uint64_t lastUntilNextPass_ = 0;
+  std::uint64_t lastStarts_ = 0;
 };
 
 }  // namespace korvelin

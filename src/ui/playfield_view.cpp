@@ -41,28 +41,12 @@ const LabelStyle kLabels[] = {
 };
 constexpr double kEindePoints = 72;
 
-bool sameSprite(const Sprite& a, const Sprite& b) {
-  return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height &&
-         a.Visible == b.Visible && a.picture == b.picture;
-}
-
-bool sameLabel(const Label& a, const Label& b) {
-  return a.Caption == b.Caption && a.Left == b.Left && a.Top == b.Top && a.Width == b.Width &&
-         a.Height == b.Height && a.Visible == b.Visible;
-}
-
 // Everything drawn apart from the ball and the paddle.
 bool sameBackdrop(const MainWindowDesign& a, const MainWindowDesign& b) {
-  const auto sameSprites = [](const std::vector<Sprite>& x, const std::vector<Sprite>& y) {
-    return std::equal(x.begin(), x.end(), y.begin(), y.end(), sameSprite);
-  };
-  return sameSprites(a.Box, b.Box) && sameSprite(a.life1, b.life1) &&
-         sameSprite(a.life2, b.life2) && sameSprite(a.life3, b.life3) && a.Line1.X1 == b.Line1.X1 &&
-         a.Line1.Y1 == b.Line1.Y1 && a.Line1.X2 == b.Line1.X2 && a.Line1.Y2 == b.Line1.Y2 &&
-         sameLabel(a.Label1, b.Label1) && sameLabel(a.lblKansen, b.lblKansen) &&
-         sameLabel(a.Label2, b.Label2) && sameLabel(a.Label3, b.Label3) &&
-         sameLabel(a.lblScore, b.lblScore) && sameLabel(a.lblPauze, b.lblPauze) &&
-         sameLabel(a.lblEinde, b.lblEinde);
+  return a.Box == b.Box && a.life1 == b.life1 && a.life2 == b.life2 && a.life3 == b.life3 &&
+         a.Line1 == b.Line1 && a.Label1 == b.Label1 && a.lblKansen == b.lblKansen &&
+         a.Label2 == b.Label2 && a.Label3 == b.Label3 && a.lblScore == b.lblScore &&
+         a.lblPauze == b.lblPauze && a.lblEinde == b.lblEinde;
 }
 
 QRectF labelRect(const Label& label, const TwipScale& scale) {
