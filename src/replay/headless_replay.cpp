@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "game/playfield.h"
+#include "replay/replay_feed.h"
 #include "replay/trace.h"
 
 namespace korvelin {
@@ -40,25 +41,21 @@ ReplaySummary runHeadless(const Replay& replay, const std::string& programFolder
   Morvane module;
   frmMorvane frm(platform, module);
 
-  // A pass can only come while a game runs; an event waiting for one that cannot come
-  // happens at once.
-  const auto runTo = [&](std::uint64_t pass) {
-    while (frm.passesRun() < pass && frm.pacer().running()) {
-      platform.sounds.clear();
-      frm.deliverCounts(frm.pacer().countsUntilNextPass());
-      if (trace)
-        *trace << traceLine(frm, platform.sounds) << '\n';
+  ReplayFeed feed(replay);
+  // After Stop the main window is gone: nothing more reaches the game.
+  while (!frm.state.StopFlag) {
+    if (auto event = feed.next(frm.passesRun(), frm.pacer().running())) {
+      platform.yes = event->yes;
+      apply(frm, *event);
+      continue;
     }
-  };
-  for (const InputEvent& event : replay.events) {
-    runTo(event.pass);
-    // After Stop the main window is gone: nothing more reaches the game.
-    if (frm.state.StopFlag)
+    if (feed.finished(frm.passesRun(), frm.pacer().running()))
       break;
-    platform.yes = event.yes;
-    apply(frm, event);
+    platform.sounds.clear();
+    frm.deliverCounts(frm.pacer().countsUntilNextPass());
+    if (trace)
+      *trace << traceLine(frm, platform.sounds) << '\n';
   }
-  runTo(replay.end);
 
   return {frm.passesRun(), frm.state.Score,  frm.state.Lives,
           frm.state.Level, frm.state.Series, frm.state.StopFlag};

@@ -29,17 +29,26 @@ GameShell::GameShell(const Options& options, const QString& programFolder, Sound
       clock_(clock),
       endProgram_(std::move(endProgram)),
       game_(*this, module_),
+      recorder_(game_),
       scheduler_(game_, options.countsPerSecond, clock),
       main_(std::make_unique<MainWindow>(game_, clock)),
       keys_([this](bool down, std::int16_t code) { keyToGame(down, code); }) {
   if (options.reportPasses)
     report_ = std::make_unique<PaceReport>(game_, clock);
 
-  connect(&main_->gameMenu(), &GameMenu::chosen, this, &GameShell::choose);
-  connect(main_.get(), &MainWindow::keyDown, this,
-          [this](std::int16_t code) { keys_.press(code); });
-  connect(main_.get(), &MainWindow::keyUp, this,
-          [this](std::int16_t code) { keys_.release(code, game_.pacer().running()); });
+  // While a replay plays, the player only watches.
+  connect(&main_->gameMenu(), &GameMenu::chosen, this, [this](MenuId id) {
+    if (!replayFeed_)
+      choose(id);
+  });
+  connect(main_.get(), &MainWindow::keyDown, this, [this](std::int16_t code) {
+    if (!replayFeed_)
+      keys_.press(code);
+  });
+  connect(main_.get(), &MainWindow::keyUp, this, [this](std::int16_t code) {
+    if (!replayFeed_)
+      keys_.release(code, game_.pacer().running());
+  });
   connect(main_.get(), &MainWindow::stopRequested, this, [this] { choose(MenuId::mnuStoppen); });
   scheduler_.setGate([this] {
     // A key let go just now may be an auto-repeat whose press is still on its way.
@@ -65,6 +74,10 @@ GameShell::GameShell(const Options& options, const QString& programFolder, Sound
 
 GameShell::~GameShell() = default;
 
+void GameShell::replay(Replay replay) {
+  replayFeed_.emplace(std::move(replay));
+}
+
 void GameShell::start() {
   openIntro();
 }
@@ -82,6 +95,12 @@ void GameShell::playSound(const std::string& path) {
 }
 
 Answer GameShell::showMessage(const Message& message) {
+  // A replay answers from its file and never waits for the player.
+  if (replayFeed_) {
+    if (message.buttons == Buttons::Ok)
+      return Answer::Ok;
+    return replayAnswer_ ? Answer::Yes : Answer::No;
+  }
   scheduler_.hold();
   const Answer answer = dialog_.ask(message);
   scheduler_.resume();
@@ -106,22 +125,43 @@ void GameShell::window(WindowCommand command) {
 }
 
 void GameShell::choose(MenuId id) {
-  game_.menu(id);
-  main_->refresh();
-  scheduler_.sync();
+  recorder_.menu(id);
+  afterInput();
 }
 
 void GameShell::keyToGame(bool down, std::int16_t code) {
   if (down) {
-    game_.keyDown(code);
+    recorder_.keyDown(code);
   } else {
-    game_.keyUp(code);
+    recorder_.keyUp(code);
   }
+  afterInput();
+}
+
+void GameShell::afterInput() {
   main_->refresh();
   scheduler_.sync();
 }
 
+// Hands the game every replayed input whose pass has come, and ends the program once the
+// replay has run its course; a replay that stops the game ends through the farewell window.
+void GameShell::feedReplay() {
+  while (!game_.state.StopFlag) {
+    const auto event = replayFeed_->next(game_.passesRun(), game_.pacer().running());
+    if (!event)
+      break;
+    replayAnswer_ = event->yes;
+    apply(game_, *event);
+    afterInput();
+  }
+  if (!game_.state.StopFlag && replayFeed_->finished(game_.passesRun(), game_.pacer().running())) {
+    endProgram_(0);
+  }
+}
+
 void GameShell::afterPass() {
+  if (replayFeed_)
+    feedReplay();
   main_->gameMenu().sync(game_.window.menu);
   const std::int64_t interval = scheduler_.passIntervalNs();
   main_->canvas().passed(interval > kFrameNs ? interval : 0);
@@ -130,6 +170,11 @@ void GameShell::afterPass() {
 void GameShell::showMain() {
   showMaximised(*main_);
   main_->activateWindow();
+  // A replay begins where the player would: once the main window is there.
+  if (replayFeed_ && !replayStarted_) {
+    replayStarted_ = true;
+    feedReplay();
+  }
 }
 
 void GameShell::openIntro() {
@@ -163,6 +208,8 @@ void GameShell::openFarewell() {
 }
 
 void GameShell::pauseWhileAway() {
+  if (replayFeed_)
+    return;
   if (applicationState_ == Qt::ApplicationActive || scheduler_.holding())
     return;
   // Behind the info window the game goes on unseen, as it does for the player reading there.

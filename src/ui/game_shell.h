@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "game/game_state.h"
+#include "replay/input_recorder.h"
+#include "replay/replay_feed.h"
 #include "sound/sound_channel.h"
 #include "ui/clock.h"
 #include "ui/key_relay.h"
@@ -31,8 +33,12 @@ class GameShell : public QObject, public Platform {
             MessageDialog& dialog, const Clock& clock, EndProgram endProgram);
   ~GameShell() override;
 
+  // Plays the replay's inputs instead of the player's; called before start().
+  void replay(Replay replay);
   // The program starts with the intro, which hands over to the main window.
   void start();
+  // Every input that reached the game so far.
+  Replay recording() const { return recorder_.replay(); }
 
   frmMorvane& game() { return game_; }
   MainWindow& mainWindow() { return *main_; }
@@ -47,6 +53,8 @@ class GameShell : public QObject, public Platform {
  private:
   void choose(MenuId id);
   void keyToGame(bool down, std::int16_t code);
+  void afterInput();
+  void feedReplay();
   void afterPass();
   void openIntro();
   void openInfo();
@@ -61,6 +69,10 @@ class GameShell : public QObject, public Platform {
   EndProgram endProgram_;
   Morvane module_;
   frmMorvane game_;
+  InputRecorder recorder_;
+  std::optional<ReplayFeed> replayFeed_;
+  bool replayAnswer_ = false;  // the recorded answer to the box the replay opens
+  bool replayStarted_ = false;
   PassScheduler scheduler_;
   std::unique_ptr<MainWindow> main_;
   KeyRelay keys_;

@@ -15,6 +15,14 @@ struct Options {
   std::uint64_t countsPerSecond = 10'000'000;
   // Prints the passes run once a second, for the measuring script.
   bool reportPasses = false;
+  // The folder holding Data, Geluid and Beeld; empty: beside the program or its share folder.
+  QString programFolder;
+  QString recordFile;     // writes the game's inputs here when the program ends
+  QString replayFile;     // plays these inputs instead of the player's
+  bool headless = false;  // with a replay: no window, as fast as possible, a summary at the end
+  bool trace = false;     // with a headless replay: a line of the game's state after every pass
+  bool checkLevels = false;
+  QString levelsFolder;  // for checkLevels; empty: the program folder's Data
 };
 
 struct ParsedOptions {

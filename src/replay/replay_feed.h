@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "replay/input_event.h"
+
+namespace korvelin {
+
+// Hands out a replay's events as their passes come round.
+class ReplayFeed {
+ public:
+  explicit ReplayFeed(Replay replay) : replay_(std::move(replay)) {}
+
+  // The next event due after `passesRun` passes. While no game runs no pass can come, so the
+  // next event is due at once then.
+  std::optional<InputEvent> next(std::uint64_t passesRun, bool gameRunning);
+  // True once every event is handed out and the replay's last pass has come, or cannot come.
+  bool finished(std::uint64_t passesRun, bool gameRunning) const;
+
+ private:
+  Replay replay_;
+  std::size_t handedOut_ = 0;
+};
+
+}  // namespace korvelin
