@@ -101,6 +101,10 @@ Answer GameShell::showMessage(const Message& message) {
       return Answer::Ok;
     return replayAnswer_ ? Answer::Yes : Answer::No;
   }
+  return askPlayer(message);
+}
+
+Answer GameShell::askPlayer(const Message& message) {
   scheduler_.hold();
   const Answer answer = dialog_.ask(message);
   scheduler_.resume();
@@ -199,7 +203,8 @@ void GameShell::openFarewell() {
   if (picture.isNull()) {
     const QString text =
         "De afbeelding kan niet geladen worden:\r\n" + QDir::toNativeSeparators(path);
-    showMessage({"Korvelin", text.toStdString(), Buttons::Ok});
+    // Not one of the game's own boxes: even a replay shows it and waits.
+    askPlayer({"Korvelin", text.toStdString(), Buttons::Ok});
     return endProgram_(1);
   }
   auto* farewell = new FarewellWindow(picture);

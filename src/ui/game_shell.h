@@ -54,6 +54,7 @@ class GameShell : public QObject, public Platform {
   void choose(MenuId id);
   void keyToGame(bool down, std::int16_t code);
   void afterInput();
+  Answer askPlayer(const Message& message);
   void feedReplay();
   void afterPass();
   void openIntro();

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Korvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the game into a temporary prefix and plays a short game on program folders that
+# are broken in the ways real machines break them. The game must play on and end normally,
+# or, for a bad farewell picture, end with its message; it must never hang.
+# Usage: hostile_test.sh BUILD_DIR
+set -uo pipefail
+build=$1
+work=$(mktemp -d)
+source "$(dirname "$0")/xvfb.sh"
+cleanup() {
+  umount "$work/readonly" 2>/dev/null
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb || exit 1
+passes=0
+failures=0
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null || exit 1
+korvelin=$work/prefix/bin/korvelin
+installed=$work/prefix/share/korvelin
+# Start, launch, a few seconds of play at ten times the pace, then Stop.
+printf '0 menu mnuStart\n2 keydown 38\n400 menu mnuStoppen\nend 400\n' >"$work/game.replay"
+
+folder() {  # a fresh copy of the installed program folder
+  rm -rf "$work/case"
+  cp -r "$installed" "$work/case"
+  echo "$work/case"
+}
+
+play() {  # play NAME WANTED_STATUS FOLDER [ACTION_ON_MESSAGE]
+  local name=$1 wanted=$2 dir=$3
+  "$korvelin" --program-folder "$dir" --replay "$work/game.replay" --counts-per-second 100000000 \
+    >"$work/$name.log" 2>&1 &
+  local game=$!
+  # The intro window bears the program's name too; the message comes after the main window.
+  if [[ ${4:-} == answer-message ]] && wait_for_window '^ZELMO FRAVIK - KORVELIN' 10 &&
+    sleep 0.5 && wait_for_window '^Korvelin$' 20; then
+    sleep 0.3
+    import -window root "$build/e2e/hostile-$name.png" 2>/dev/null
+    xdotool key Return
+  fi
+  wait_for_exit "$game" 30
+  if [[ $exit_status == "$wanted" ]]; then
+    echo "ok   $name"
+    passes=$((passes + 1))
+  else
+    echo "FAIL $name: ended with $exit_status, wanted $wanted"
+    tail -3 "$work/$name.log"
+    failures=$((failures + 1))
+  fi
+}
+mkdir -p "$build/e2e"
+
+play intact 0 "$(folder)"
+
+dir=$(folder) && rm -f "$dir"/Data/*
+play empty-data-folder 0 "$dir"
+
+dir=$(folder) && rm -rf "$dir/Geluid"
+play missing-sound-folder 0 "$dir"
+
+dir=$(folder) && : >"$dir/Geluid/geraakt2.wav" && truncate -s 100 "$dir/Geluid/paletje.wav" \
+  "$dir/Geluid/geraakt.wav" "$dir/Geluid/tada.wav"
+play empty-and-truncated-sounds 0 "$dir"
+
+dir=$(folder) && yes '480,960,2' | head -c 1G >"$dir/Data/morvLevel11"
+play one-gigabyte-level 0 "$dir"
+rm -f "$dir/Data/morvLevel11"
+
+dir=$(folder) && rm "$dir/Data/morvLevel11" && mkfifo "$dir/Data/morvLevel11"
+play level-is-a-named-pipe 0 "$dir"
+
+if [[ $(id -u) -eq 0 ]]; then
+  mkdir -p "$work/readonly"
+  if mount --bind "$(folder)" "$work/readonly" && mount -o remount,bind,ro "$work/readonly"; then
+    play read-only-program-folder 0 "$work/readonly"
+    umount "$work/readonly"
+  else
+    echo "skip read-only-program-folder: no bind mount here"
+  fi
+else
+  echo "skip read-only-program-folder: mounting needs root"
+fi
+
+dir=$(folder) && echo "no picture here" >"$dir/Beeld/clown.gif"
+play farewell-picture-is-text 1 "$dir" answer-message
+
+echo "$passes passed, $failures failed"
+[[ $failures -eq 0 ]]

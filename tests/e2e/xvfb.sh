@@ -1,0 +1,60 @@
+# SPDX-FileCopyrightText: 2026 Korvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the end-to-end tests: a private X server and small helpers to look at it.
+
+start_xvfb() {
+  local display
+  for display in $(seq 70 99); do
+    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
+    Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$display"
+    for _ in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+  done
+  echo "no X server could be started" >&2
+  return 1
+}
+
+stop_xvfb() { kill "${xvfb_pid:-}" 2>/dev/null; wait "${xvfb_pid:-}" 2>/dev/null; }
+
+# Pixels of a screenshot within 8% of a colour (given as "rgb(r,g,b)").
+count_colour() {
+  convert "$1" -fuzz 8% -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The colour of one pixel of a screenshot, as "r,g,b".
+pixel_at() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Waits up to $2 seconds for a window whose name matches $1.
+wait_for_window() {
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    xdotool search --name "$1" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to $2 seconds for child process $1 to end; sets exit_status to its status, or to
+# "hung" (and kills it).
+wait_for_exit() {
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      wait "$1"
+      exit_status=$?
+      return
+    fi
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  exit_status=hung
+}
