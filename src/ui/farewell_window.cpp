@@ -5,15 +5,16 @@
 #include <QCloseEvent>
 #include <QRegularExpression>
 
+#include "ui/colours.h"
 #include "ui/window_placement.h"
 
 namespace korvelin {
 
 namespace {
 
+using namespace colours;
+
 constexpr int kTimer2Ms = 3500;
-const QColor kPeach(255, 224, 192);
-const QColor kNavy(0, 0, 128);
 const char* const kLabel1 =
     "Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je "
     "moeite en ...          tot een volgende keer !";

@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/colours.h"
 #include "ui/pictures.h"
 #include "ui/window_placement.h"
 
@@ -13,10 +14,7 @@ namespace korvelin {
 
 namespace {
 
-const QColor kLightGrey(224, 224, 224);
-const QColor kPaleYellow(255, 255, 192);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
+using namespace colours;
 
 // A push button whose caption wraps onto more lines when its box is too narrow for one.
 class WrappingButton : public QPushButton {

@@ -5,19 +5,18 @@
 #include <QFrame>
 #include <QScreen>
 
+#include "ui/colours.h"
 #include "ui/pictures.h"
 
 namespace korvelin {
 
 namespace {
 
+using namespace colours;
+
 constexpr double kWidth = 7890;
 constexpr double kHeight = 5550;
 constexpr int kTimer1Ms = 3000;
-const QColor kLightGrey(224, 224, 224);
-const QColor kRed(255, 0, 0);
-const QColor kDarkGreen(0, 128, 0);
-const QColor kBlue(0, 0, 255);
 
 // `FrameIntro`; every other control lies inside it and is placed from its corner.
 const QRectF kFrame(360, 240, 7200, 5010);

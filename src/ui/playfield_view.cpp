@@ -6,22 +6,19 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/colours.h"
 #include "ui/pictures.h"
 
 namespace korvelin {
 
 namespace {
 
+using namespace colours;
+
 // About the display's rate; used only while a slide between two passes is under way.
 constexpr int kFrameMs = 16;
 // The red line keeps its thickness in pixels at every scale.
 constexpr int kLineThickness = 5;
-
-const QColor kGreen(0, 255, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kLightCyan(128, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
 
 struct LabelStyle {
   const Label MainWindowDesign::*label;
