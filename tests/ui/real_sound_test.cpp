@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/game_state.h"
 #include "sound/qt_sound_player.h"
 #include "sound/sound_channel.h"
 
@@ -66,6 +67,28 @@ double amplitude(const QByteArray& recording, double hertz) {
   return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / n;
 }
 
+// The game's platform reduced to its sound: every request goes to the real channel.
+class SoundOnlyPlatform : public Platform {
+ public:
+  SoundOnlyPlatform(std::string folder, SoundChannel& channel)
+      : folder_(std::move(folder)), channel_(channel) {}
+
+  float screenWidth() const override { return 12000; }
+  std::string programFolder() const override { return folder_; }
+  void playSound(const std::string& path) override {
+    channel_.play(path);
+    requested.push_back(path);
+  }
+  Answer showMessage(const Message&) override { return Answer::Ok; }
+  void window(WindowCommand) override {}
+
+  std::vector<std::string> requested;
+
+ private:
+  std::string folder_;
+  SoundChannel& channel_;
+};
+
 }  // namespace
 
 class RealSoundTest : public QObject {
@@ -121,6 +144,34 @@ class RealSoundTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(recording_.size() > heard + kRate / 5, 5000);
     QVERIFY(amplitude(recording_, 1320) > 0.2);
     QVERIFY2(amplitude(recording_, 440) < 0.02, "the first sound plays on");
+  }
+
+  // Catches a brick hit that never reaches the speakers: the whole road from the game's pass
+  // through its sound request to the audio server.
+  void aBrickHitIsHeard() {
+    const QString folder = dir_.filePath("game");
+    QDir().mkpath(folder + "/Data");
+    QDir().mkpath(folder + "/Geluid");
+    writeTone(folder + "/Geluid/geraakt.wav", 990, 1);
+    QFile level(folder + "/Data/morvLevel11");
+    QVERIFY(level.open(QIODevice::WriteOnly));
+    // Straight in the path of the ball launched from the paddle, and one far out of it.
+    level.write("5700,6400,4\r\n-9000,-9000,2\r\n");
+    level.close();
+
+    QtSoundBackend backend;
+    SoundChannel channel(backend);
+    SoundOnlyPlatform platform(folder.toStdString(), channel);
+    Morvane module;
+    frmMorvane game(platform, module);
+    game.Start();
+    game.keyDown(kKeyUp);
+    QVERIFY(amplitude(recording_, 990) < 0.02);
+    while (game.state.Score == 0 && game.passesRun() < 100) {
+      game.deliverCounts(game.pacer().countsUntilNextPass());
+    }
+    QCOMPARE(platform.requested.back(), (folder + "/Geluid/geraakt.wav").toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 990) > 0.2, 5000);
   }
 
  private:
