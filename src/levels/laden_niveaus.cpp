@@ -3,25 +3,10 @@
 #include <limits>
 
 #include "game/game_state.h"
+#include "levels/brick_picture.h"
 #include "levels/level_file.h"
 
 namespace korvelin {
-
-namespace {
-
-Picture pictureForCode(double code, Picture templatePicture) {
-  if (code == 1)
-    return Picture::VioletBrick;
-  if (code == 2)
-    return Picture::GreenBrick;
-  if (code == 3)
-    return Picture::YellowBrick;
-  if (code == 4)
-    return Picture::RedBrick;
-  return templatePicture;
-}
-
-}  // namespace
 
 // Adds the bricks of level `num` of the current series; a faulty file ends the load quietly
 // after its last complete brick.
@@ -44,7 +29,7 @@ void frmMorvane::LadenNiveaus(std::int16_t num) {
     brick.Visible = true;
     brick.Top = record.Top;
     brick.Left = record.Left;
-    brick.picture = pictureForCode(record.code, templateBrick.picture);
+    brick.picture = brickPicture(record.code, templateBrick.picture);
     window.Box.push_back(brick);
     ++state.NextBox;
   }

@@ -4,39 +4,15 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 
-#include "ui/colours.h"
-#include "ui/pictures.h"
+#include "ui/playfield_painter.h"
 
 namespace korvelin {
 
 namespace {
 
-using namespace colours;
-
 // About the display's rate; used only while a slide between two passes is under way.
 constexpr int kFrameMs = 16;
-// The red line keeps its thickness in pixels at every scale.
-constexpr int kLineThickness = 5;
-
-struct LabelStyle {
-  const Label MainWindowDesign::*label;
-  QColor colour;
-  double points;
-  bool bold;
-  Qt::Alignment alignment;
-};
-
-const LabelStyle kLabels[] = {
-    {&MainWindowDesign::Label1, kGreen, 14.25, false, Qt::AlignLeft},
-    {&MainWindowDesign::lblKansen, kCyan, 15.75, true, Qt::AlignRight},
-    {&MainWindowDesign::Label2, kGreen, 14.25, false, Qt::AlignLeft},
-    {&MainWindowDesign::Label3, kYellow, 15.75, false, Qt::AlignLeft},
-    {&MainWindowDesign::lblScore, kCyan, 15.75, true, Qt::AlignLeft},
-    {&MainWindowDesign::lblPauze, kLightCyan, 14.25, false, Qt::AlignLeft},
-};
-constexpr double kEindePoints = 72;
 
 // Everything drawn apart from the ball and the paddle.
 bool sameBackdrop(const MainWindowDesign& a, const MainWindowDesign& b) {
@@ -44,10 +20,6 @@ bool sameBackdrop(const MainWindowDesign& a, const MainWindowDesign& b) {
          a.Line1 == b.Line1 && a.Label1 == b.Label1 && a.lblKansen == b.lblKansen &&
          a.Label2 == b.Label2 && a.Label3 == b.Label3 && a.lblScore == b.lblScore &&
          a.lblPauze == b.lblPauze && a.lblEinde == b.lblEinde;
-}
-
-QRectF labelRect(const Label& label, const TwipScale& scale) {
-  return scale.rect(label.Left, label.Top, label.Width, label.Height);
 }
 
 }  // namespace
@@ -110,59 +82,21 @@ void PlayfieldView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::black);
 
-  const QPointF from = scale.point(window.Line1.X1, window.Line1.Y1);
-  const QPointF to = scale.point(window.Line1.X2, window.Line1.Y2);
-  QPen linePen(kRed, kLineThickness, Qt::SolidLine, Qt::FlatCap);
-  painter.setPen(linePen);
-  painter.drawLine(from, to);
-
-  const std::size_t bricks =
-      std::min(window.Box.size(), static_cast<std::size_t>(std::max<int>(game_.state.NextBox, 1)));
-  for (std::size_t i = 1; i < bricks; ++i) drawSprite(painter, window.Box[i]);
-  drawSprite(painter, window.life1);
-  drawSprite(painter, window.life2);
-  drawSprite(painter, window.life3);
+  PlayfieldPainter playfield(painter, scale);
+  playfield.line(window.Line1);
+  playfield.bricks(window.Box, game_.state.NextBox);
+  playfield.sprite(window.life1);
+  playfield.sprite(window.life2);
+  playfield.sprite(window.life3);
   const Sprite paddle = smoother_.paddle(now);
   const Sprite ball = smoother_.ball(now);
-  drawSprite(painter, paddle);
-  drawSprite(painter, ball);
-  drawLabels(painter);
+  playfield.sprite(paddle);
+  playfield.sprite(ball);
+  playfield.labels(window);
 
   painted_ = window;
   ballBox_ = pixelBox(ball);
   paddleBox_ = pixelBox(paddle);
-}
-
-void PlayfieldView::drawSprite(QPainter& painter, const Sprite& sprite) const {
-  if (!sprite.Visible)
-    return;
-  const QImage& image = spriteImage(sprite.picture);
-  if (image.isNull())
-    return;
-  painter.drawImage(scale().rect(sprite.Left, sprite.Top, sprite.Width, sprite.Height), image);
-}
-
-void PlayfieldView::drawLabels(QPainter& painter) const {
-  const MainWindowDesign& window = game_.window;
-  const TwipScale scale = this->scale();
-  for (const LabelStyle& style : kLabels) {
-    const Label& label = window.*style.label;
-    if (!label.Visible)
-      continue;
-    painter.setFont(arialFont(style.points, scale, style.bold));
-    painter.setPen(style.colour);
-    painter.drawText(labelRect(label, scale), style.alignment | Qt::AlignTop | Qt::TextDontClip,
-                     QString::fromStdString(label.Caption));
-  }
-  const Label& einde = window.lblEinde;
-  if (einde.Visible) {
-    const QRectF box = labelRect(einde, scale);
-    painter.fillRect(box, Qt::black);
-    painter.setFont(arialFont(kEindePoints, scale, true));
-    painter.setPen(kYellow);
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     QString::fromStdString(einde.Caption));
-  }
 }
 
 }  // namespace korvelin

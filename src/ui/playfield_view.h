@@ -35,8 +35,6 @@ class PlayfieldView : public QWidget {
  private:
   void repaintChanges();
   QRect pixelBox(const Sprite& sprite) const;
-  void drawSprite(QPainter& painter, const Sprite& sprite) const;
-  void drawLabels(QPainter& painter) const;
 
   const frmMorvane& game_;
   const Clock& clock_;

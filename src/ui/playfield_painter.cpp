@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/playfield_painter.h"
+
+#include <algorithm>
+
+#include "ui/colours.h"
+#include "ui/pictures.h"
+
+namespace korvelin {
+
+namespace {
+
+using namespace colours;
+
+// The red line keeps its thickness in pixels at every scale.
+constexpr int kLineThickness = 5;
+
+struct LabelStyle {
+  const Label MainWindowDesign::*label;
+  QColor colour;
+  double points;
+  bool bold;
+  Qt::Alignment alignment;
+};
+
+const LabelStyle kLabels[] = {
+    {&MainWindowDesign::Label1, kGreen, 14.25, false, Qt::AlignLeft},
+    {&MainWindowDesign::lblKansen, kCyan, 15.75, true, Qt::AlignRight},
+    {&MainWindowDesign::Label2, kGreen, 14.25, false, Qt::AlignLeft},
+    {&MainWindowDesign::Label3, kYellow, 15.75, false, Qt::AlignLeft},
+    {&MainWindowDesign::lblScore, kCyan, 15.75, true, Qt::AlignLeft},
+    {&MainWindowDesign::lblPauze, kLightCyan, 14.25, false, Qt::AlignLeft},
+};
+constexpr double kEindePoints = 72;
+
+}  // namespace
+
+PlayfieldPainter::PlayfieldPainter(QPainter& painter, const TwipScale& scale)
+    : painter_(painter), scale_(scale) {}
+
+void PlayfieldPainter::sprite(const Sprite& sprite) {
+  if (!sprite.Visible)
+    return;
+  const QImage& image = spriteImage(sprite.picture);
+  if (image.isNull())
+    return;
+  painter_.drawImage(scale_.rect(sprite.Left, sprite.Top, sprite.Width, sprite.Height), image);
+}
+
+void PlayfieldPainter::line(const LineShape& line) {
+  painter_.setPen(QPen(kRed, kLineThickness, Qt::SolidLine, Qt::FlatCap));
+  painter_.drawLine(scale_.point(line.X1, line.Y1), scale_.point(line.X2, line.Y2));
+}
+
+void PlayfieldPainter::bricks(const std::vector<Sprite>& Box, int NextBox) {
+  const std::size_t end = std::min(Box.size(), static_cast<std::size_t>(std::max<int>(NextBox, 1)));
+  for (std::size_t i = 1; i < end; ++i) sprite(Box[i]);
+}
+
+void PlayfieldPainter::labels(const MainWindowDesign& window) {
+  for (const LabelStyle& style : kLabels) {
+    const Label& label = window.*style.label;
+    if (!label.Visible)
+      continue;
+    painter_.setFont(arialFont(style.points, scale_, style.bold));
+    painter_.setPen(style.colour);
+    painter_.drawText(scale_.rect(label.Left, label.Top, label.Width, label.Height),
+                      style.alignment | Qt::AlignTop | Qt::TextDontClip,
+                      QString::fromStdString(label.Caption));
+  }
+  const Label& einde = window.lblEinde;
+  if (einde.Visible) {
+    const QRectF box = scale_.rect(einde.Left, einde.Top, einde.Width, einde.Height);
+    painter_.fillRect(box, Qt::black);
+    painter_.setFont(arialFont(kEindePoints, scale_, true));
+    painter_.setPen(kYellow);
+    painter_.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                      QString::fromStdString(einde.Caption));
+  }
+}
+
+}  // namespace korvelin
