@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/qt_sound_player.h"
 
+#include <unistd.h>
+
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QUrl>
+#include <filesystem>
+#include <string_view>
 
 namespace korvelin {
 
@@ -13,8 +17,8 @@ namespace {
 
 class QtSoundEffect : public SoundEffect {
  public:
-  explicit QtSoundEffect(const std::string& path) : effect_(new QSoundEffect) {
-    effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+  explicit QtSoundEffect(const QUrl& source) : effect_(new QSoundEffect) {
+    effect_->setSource(source);
   }
   // The effect may still be busy inside the audio layer; let the event loop delete it.
   ~QtSoundEffect() override { effect_->deleteLater(); }
@@ -28,14 +32,55 @@ class QtSoundEffect : public SoundEffect {
   QSoundEffect* effect_;
 };
 
+QtMessageHandler passOn = nullptr;
+
+// The audio layer reports a missing sound server, and every stream it cannot open, in lines
+// of its own; none of them tells a player more than the game's one line does.
+void withoutAudioNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const std::string_view category = context.category != nullptr ? context.category : "";
+  const bool audio = category.starts_with("qt.multimedia") ||
+                     text.startsWith("PulseAudioService") || text.startsWith("QSoundEffect") ||
+                     text.startsWith("QAudioSink");
+  if (!audio || type == QtFatalMsg)
+    passOn(type, context, text);
+}
+
 }  // namespace
 
-QtSoundBackend::QtSoundBackend() : hasOutput_(!QMediaDevices::audioOutputs().isEmpty()) {}
+QtSoundBackend::QtSoundBackend() : previousHandler_(qInstallMessageHandler(nullptr)) {
+  // A second backend (as in tests) keeps the handler of the first to pass messages on to.
+  if (previousHandler_ != withoutAudioNoise)
+    passOn = previousHandler_;
+  qInstallMessageHandler(withoutAudioNoise);
+  hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
+  if (!hasOutput_)
+    warnOnStandardError("no sound output found; the game plays without sound");
+}
+
+QtSoundBackend::~QtSoundBackend() {
+  qInstallMessageHandler(previousHandler_);
+}
 
 std::unique_ptr<SoundEffect> QtSoundBackend::load(const std::string& path) {
   if (!hasOutput_)
     return nullptr;
-  return std::make_unique<QtSoundEffect>(path);
+  return std::make_unique<QtSoundEffect>(source(path));
+}
+
+QUrl QtSoundBackend::source(const std::string& path) {
+  const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+  if (QFile::encodeName(name).toStdString() == path)
+    return QUrl::fromLocalFile(name);
+  if (!links_)
+    links_.emplace();
+  auto [link, added] =
+      linkNames_.try_emplace(path, links_->filePath(QString::number(linkNames_.size()) + ".wav"));
+  if (added) {
+    const std::string target = std::filesystem::absolute(path).string();
+    if (::symlink(target.c_str(), QFile::encodeName(link->second).constData()) != 0)
+      return {};
+  }
+  return QUrl::fromLocalFile(link->second);
 }
 
 }  // namespace korvelin

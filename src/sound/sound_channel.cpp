@@ -2,10 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sound_channel.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "sound/wav_check.h"
+
 namespace korvelin {
+
+void warnOnStandardError(const std::string& text) {
+  std::fprintf(stderr, "korvelin: %s\n", text.c_str());
+}
 
 void SoundChannel::play(const std::string& path) {
   // An interrupted effect is thrown away, never replayed: the audio layer would first repeat
@@ -17,6 +24,13 @@ void SoundChannel::play(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error))
     return;
+  if (const auto problem = wavProblem(path)) {
+    if (!warned_) {
+      warned_ = true;
+      warn_("the sound " + path + " " + *problem + "; such sounds stay silent");
+    }
+    return;
+  }
   current_ = backend_.load(path);
   if (current_)
     current_->play();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,15 +23,24 @@ class SoundBackend {
   virtual std::unique_ptr<SoundEffect> load(const std::string& path) = 0;
 };
 
+// Writes one line to standard error in the program's name.
+void warnOnStandardError(const std::string& text);
+
 // The game's single sound channel: a new request cuts off the effect playing, and a missing
-// file is silence. Nothing here ever waits for a sound or asks whether one still plays.
+// file is silence. So is a file the audio layer could not play, which is reported once a run,
+// however often it is asked for. Nothing here ever waits for a sound or asks whether one
+// still plays.
 class SoundChannel {
  public:
-  explicit SoundChannel(SoundBackend& backend) : backend_(backend) {}
+  using Warn = std::function<void(const std::string& text)>;
+  explicit SoundChannel(SoundBackend& backend, Warn warn = warnOnStandardError)
+      : backend_(backend), warn_(std::move(warn)) {}
   void play(const std::string& path);
 
  private:
   SoundBackend& backend_;
+  Warn warn_;
+  bool warned_ = false;
   std::unique_ptr<SoundEffect> current_;
 };
 

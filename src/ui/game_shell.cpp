@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/game_shell.h"
 
-#include <QDir>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 
@@ -19,11 +22,26 @@ namespace {
 // Passes further apart than a frame of the display are drawn with the motion in between.
 constexpr std::int64_t kFrameNs = 16'666'667;
 
+// Opened by its own bytes, so that a folder name that is not UTF-8 still leads to the picture.
+QImage readPicture(const std::filesystem::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0)
+    return {};
+  QFile file;
+  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    return {};
+  }
+  QImageReader reader(&file);
+  return reader.read();
+}
+
 }  // namespace
 
-GameShell::GameShell(const Options& options, const QString& programFolder, SoundChannel& sound,
-                     MessageDialog& dialog, const Clock& clock, EndProgram endProgram)
-    : programFolder_(programFolder),
+GameShell::GameShell(const Options& options, std::filesystem::path programFolder,
+                     SoundChannel& sound, MessageDialog& dialog, const Clock& clock,
+                     EndProgram endProgram)
+    : programFolder_(std::move(programFolder)),
       sound_(sound),
       dialog_(dialog),
       clock_(clock),
@@ -87,7 +105,7 @@ float GameShell::screenWidth() const {
 }
 
 std::string GameShell::programFolder() const {
-  return programFolder_.toStdString();
+  return programFolder_.string();
 }
 
 void GameShell::playSound(const std::string& path) {
@@ -197,14 +215,12 @@ void GameShell::openInfo() {
 }
 
 void GameShell::openFarewell() {
-  const QString path = QDir(programFolder_).filePath("Beeld/clown.gif");
-  QImageReader reader(path);
-  const QImage picture = reader.read();
+  const std::filesystem::path path = programFolder_ / "Beeld" / "clown.gif";
+  const QImage picture = readPicture(path);
   if (picture.isNull()) {
-    const QString text =
-        "De afbeelding kan niet geladen worden:\r\n" + QDir::toNativeSeparators(path);
+    const std::string text = "De afbeelding kan niet geladen worden:\r\n" + path.string();
     // Not one of the game's own boxes: even a replay shows it and waits.
-    askPlayer({"Korvelin", text.toStdString(), Buttons::Ok});
+    askPlayer({"Korvelin", text, Buttons::Ok});
     return endProgram_(1);
   }
   auto* farewell = new FarewellWindow(picture);

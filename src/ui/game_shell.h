@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -29,7 +30,7 @@ class GameShell : public QObject, public Platform {
  public:
   using EndProgram = std::function<void(int status)>;
 
-  GameShell(const Options& options, const QString& programFolder, SoundChannel& sound,
+  GameShell(const Options& options, std::filesystem::path programFolder, SoundChannel& sound,
             MessageDialog& dialog, const Clock& clock, EndProgram endProgram);
   ~GameShell() override;
 
@@ -63,7 +64,7 @@ class GameShell : public QObject, public Platform {
   void showMain();
   void pauseWhileAway();
 
-  QString programFolder_;
+  std::filesystem::path programFolder_;
   SoundChannel& sound_;
   MessageDialog& dialog_;
   const Clock& clock_;

@@ -2,28 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
-#include <memory>
+#include <filesystem>
 
 #include "sound/qt_sound_player.h"
+#include "ui/desktop_check.h"
 #include "ui/game_shell.h"
 #include "ui/options.h"
+#include "ui/program_folder.h"
 #include "ui/quit_on_signal.h"
 #include "ui/windowless_commands.h"
 
 namespace {
 
-// The level checker and headless replays need no display, so they get no GUI application.
-bool needsWindow(int argc, char* argv[]) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0 || std::strcmp(argv[i], "--check-levels") == 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-int play(const korvelin::Options& options, std::optional<korvelin::Replay> replay) {
+int play(char* programName, const korvelin::Options& options,
+         const std::filesystem::path& programFolder, std::optional<korvelin::Replay> replay) {
+  // The command line is read already; the toolkit sees only the program's name.
+  int toolkitArgc = 1;
+  const auto application = korvelin::openDesktop(toolkitArgc, &programName);
+  QCoreApplication::setApplicationName("Korvelin");
   // The program ends through its farewell window, not when a window happens to be the last.
   QApplication::setQuitOnLastWindowClosed(false);
   korvelin::QuitOnSignal quitOnSignal;
@@ -32,13 +28,13 @@ int play(const korvelin::Options& options, std::optional<korvelin::Replay> repla
   korvelin::SoundChannel sound(backend);
   korvelin::QtMessageDialog dialog;
   korvelin::SteadyClock clock;
-  korvelin::GameShell shell(options, korvelin::chosenProgramFolder(options), sound, dialog, clock,
+  korvelin::GameShell shell(options, programFolder, sound, dialog, clock,
                             [](int status) { QApplication::exit(status); });
   if (replay)
     shell.replay(std::move(*replay));
   shell.start();
   const int status = QApplication::exec();
-  if (!options.recordFile.isEmpty() &&
+  if (!options.recordFile.empty() &&
       !korvelin::saveRecording(shell.recording(), options.recordFile)) {
     return status == 0 ? 1 : status;
   }
@@ -48,27 +44,32 @@ int play(const korvelin::Options& options, std::optional<korvelin::Replay> repla
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  std::unique_ptr<QCoreApplication> application =
-      needsWindow(argc, argv) ? std::make_unique<QApplication>(argc, argv)
-                              : std::make_unique<QCoreApplication>(argc, argv);
-  QCoreApplication::setApplicationName("Korvelin");
-
-  const korvelin::ParsedOptions parsed = korvelin::parseOptions(QCoreApplication::arguments());
+  // Everything up to the windows works without a display: the arguments are read once, here.
+  const korvelin::ParsedOptions parsed = korvelin::parseOptions({argv, argv + argc});
   if (!parsed.options) {
-    std::fputs(qPrintable(parsed.message + '\n'), parsed.exitCode == 0 ? stdout : stderr);
+    if (parsed.exitCode == 0)
+      return korvelin::printCommand(parsed.message);
+    std::fprintf(stderr, "%s\n", parsed.message.c_str());
     return parsed.exitCode;
   }
   const korvelin::Options& options = *parsed.options;
+  if (!options.programFolder.empty()) {
+    if (const auto problem = korvelin::programFolderProblem(options.programFolder)) {
+      std::fprintf(stderr, "korvelin: %s\n", problem->c_str());
+      return 2;
+    }
+  }
+  const std::filesystem::path programFolder = korvelin::chosenProgramFolder(options.programFolder);
   if (options.checkLevels)
-    return korvelin::checkLevelsCommand(options);
+    return korvelin::checkLevelsCommand(options, programFolder);
 
   std::optional<korvelin::Replay> replay;
-  if (!options.replayFile.isEmpty()) {
+  if (!options.replayFile.empty()) {
     replay = korvelin::loadReplay(options.replayFile);
     if (!replay)
       return 2;
   }
   if (options.headless)
-    return korvelin::headlessReplayCommand(*replay, options);
-  return play(options, std::move(replay));
+    return korvelin::headlessReplayCommand(*replay, options, programFolder);
+  return play(argv[0], options, programFolder, std::move(replay));
 }

@@ -2,35 +2,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace korvelin {
 
 // What the command line can change; every field has the value the game runs with by default.
+// Paths keep the bytes they were given, so names that are not UTF-8 still reach their files.
 struct Options {
   // The rate at which the pacer receives counts: 100 passes a second after Start.
   std::uint64_t countsPerSecond = 10'000'000;
   // Prints the passes run once a second, for the measuring script.
   bool reportPasses = false;
   // The folder holding Data, Geluid and Beeld; empty: beside the program or its share folder.
-  QString programFolder;
-  QString recordFile;     // writes the game's inputs here when the program ends
-  QString replayFile;     // plays these inputs instead of the player's
+  std::filesystem::path programFolder;
+  std::filesystem::path recordFile;  // writes the game's inputs here when the program ends
+  std::filesystem::path replayFile;  // plays these inputs instead of the player's
   bool headless = false;  // with a replay: no window, as fast as possible, a summary at the end
   bool trace = false;     // with a headless replay: a line of the game's state after every pass
   bool checkLevels = false;
-  QString levelsFolder;  // for checkLevels; empty: the program folder's Data
+  std::filesystem::path levelsFolder;  // for checkLevels; empty: the program folder's Data
 };
 
 struct ParsedOptions {
   std::optional<Options> options;  // empty when the program is to end at once
-  QString message;                 // help, version or the reason the arguments were refused
+  std::string message;             // help, version or the reason the arguments were refused
   int exitCode = 0;
 };
 
-ParsedOptions parseOptions(const QStringList& arguments);
+// Reads the whole command line (the program's name first) without touching any window system.
+ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 
 }  // namespace korvelin

@@ -2,16 +2,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program_folder.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <system_error>
 
 namespace korvelin {
 
-QString findProgramFolder(const QString& executableFolder) {
-  const QDir beside(executableFolder);
-  if (QFileInfo(beside.filePath("Data")).isDir())
-    return QDir::cleanPath(beside.path());
-  return QDir::cleanPath(beside.filePath("../share/korvelin"));
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where the data lies from the installed program: /usr/games -> /usr/share/games/korvelin.
+constexpr const char* kInstalledData = "../share/games/korvelin";
+
+}  // namespace
+
+fs::path findProgramFolder(const fs::path& executableFolder) {
+  std::error_code error;
+  if (fs::is_directory(executableFolder / "Data", error))
+    return executableFolder.lexically_normal();
+  return (executableFolder / kInstalledData).lexically_normal();
+}
+
+fs::path executableFolder() {
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path(".") : executable.parent_path();
+}
+
+fs::path chosenProgramFolder(const fs::path& asked) {
+  return asked.empty() ? findProgramFolder(executableFolder()) : asked;
+}
+
+std::optional<std::string> programFolderProblem(const fs::path& folder) {
+  std::error_code error;
+  const std::string name = "'" + folder.string() + "'";
+  if (!fs::exists(folder, error))
+    return "the program folder " + name + " does not exist";
+  if (!fs::is_directory(folder, error))
+    return "the program folder " + name + " is not a folder";
+  if (!fs::is_directory(folder / "Data", error))
+    return "the program folder " + name + " holds no Data folder with levels";
+  return std::nullopt;
 }
 
 }  // namespace korvelin

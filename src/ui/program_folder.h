@@ -2,12 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace korvelin {
 
 // The folder that holds Data, Geluid and Beeld: the executable's own folder when Data stands
-// beside it (the build tree), otherwise ../share/korvelin from it (the installed layout).
-QString findProgramFolder(const QString& executableFolder);
+// beside it (the build tree), otherwise ../share/games/korvelin from it (the installed layout,
+// the program in /usr/games).
+std::filesystem::path findProgramFolder(const std::filesystem::path& executableFolder);
+
+// The folder of the running executable, read without any toolkit.
+std::filesystem::path executableFolder();
+
+// The folder asked for on the command line, or else the one found from the executable.
+std::filesystem::path chosenProgramFolder(const std::filesystem::path& asked);
+
+// Why a folder named on the command line cannot serve as the program folder, naming it;
+// empty when it holds a Data folder.
+std::optional<std::string> programFolderProblem(const std::filesystem::path& folder);
 
 }  // namespace korvelin

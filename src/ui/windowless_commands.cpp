@@ -2,56 +2,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windowless_commands.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "levels/level_check.h"
 #include "replay/headless_replay.h"
 #include "replay/replay_file.h"
-#include "ui/program_folder.h"
 
 namespace korvelin {
 
-QString chosenProgramFolder(const Options& options) {
-  if (!options.programFolder.isEmpty())
-    return options.programFolder;
-  return findProgramFolder(QCoreApplication::applicationDirPath());
+namespace {
+
+// A full disk or a closed pipe shows only when the buffered output is pushed out.
+int afterOutput(int status) {
+  errno = 0;
+  std::cout.flush();
+  const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout;
+  const int cause = errno;
+  if (written)
+    return status;
+  std::fprintf(stderr, "korvelin: cannot write to standard output%s%s\n", cause ? ": " : "",
+               cause ? std::strerror(cause) : "");
+  return status == 0 ? 1 : status;
 }
 
-std::optional<Replay> loadReplay(const QString& file) {
-  ReplayParse parse = readReplayFile(file.toStdString());
+}  // namespace
+
+std::optional<Replay> loadReplay(const std::filesystem::path& file) {
+  ReplayParse parse = readReplayFile(file);
   if (parse.replay)
     return std::move(parse.replay);
-  const QString where = parse.line > 0 ? QString("%1:%2").arg(file).arg(parse.line) : file;
-  std::fprintf(stderr, "korvelin: %s: %s\n", qPrintable(where), parse.error.c_str());
+  std::string where = file.string();
+  if (parse.line > 0)
+    where += ":" + std::to_string(parse.line);
+  std::fprintf(stderr, "korvelin: %s: %s\n", where.c_str(), parse.error.c_str());
   return std::nullopt;
 }
 
-bool saveRecording(const Replay& replay, const QString& file) {
-  std::ofstream out(file.toStdString(), std::ios::binary);
+bool saveRecording(const Replay& replay, const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
   out << formatReplay(replay);
   out.close();
   if (out)
     return true;
-  std::fprintf(stderr, "korvelin: cannot write the recording to %s\n", qPrintable(file));
+  std::fprintf(stderr, "korvelin: cannot write the recording to %s\n", file.c_str());
   return false;
 }
 
-int checkLevelsCommand(const Options& options) {
-  const QString folder = options.levelsFolder.isEmpty()
-                             ? QDir(chosenProgramFolder(options)).filePath("Data")
-                             : options.levelsFolder;
-  return checkLevels(folder.toStdString(), std::cout);
+int printCommand(std::string_view text) {
+  std::cout << text;
+  return afterOutput(0);
 }
 
-int headlessReplayCommand(const Replay& replay, const Options& options) {
-  const ReplaySummary summary = runHeadless(replay, chosenProgramFolder(options).toStdString(),
-                                            options.trace ? &std::cout : nullptr);
-  std::cout << summaryJson(summary) << std::endl;
-  return 0;
+int checkLevelsCommand(const Options& options, const std::filesystem::path& programFolder) {
+  const std::filesystem::path folder =
+      options.levelsFolder.empty() ? programFolder / "Data" : options.levelsFolder;
+  return afterOutput(checkLevels(folder, std::cout));
+}
+
+int headlessReplayCommand(const Replay& replay, const Options& options,
+                          const std::filesystem::path& programFolder) {
+  const ReplaySummary summary =
+      runHeadless(replay, programFolder.string(), options.trace ? &std::cout : nullptr);
+  std::cout << summaryJson(summary) << '\n';
+  return afterOutput(0);
 }
 
 }  // namespace korvelin

@@ -2,24 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "replay/input_event.h"
 #include "ui/options.h"
 
 namespace korvelin {
 
-// The program folder the options ask for, or the one beside the program.
-QString chosenProgramFolder(const Options& options);
-
 // Reads the replay named on the command line; a faulty one is reported on standard error.
-std::optional<Replay> loadReplay(const QString& file);
+std::optional<Replay> loadReplay(const std::filesystem::path& file);
 // Writes a recording; a failure is reported on standard error.
-bool saveRecording(const Replay& replay, const QString& file);
+bool saveRecording(const Replay& replay, const std::filesystem::path& file);
 
-// What runs without a window; each returns the program's exit status.
-int checkLevelsCommand(const Options& options);
-int headlessReplayCommand(const Replay& replay, const Options& options);
+// What runs without a window; each returns the program's exit status, which is not 0 when
+// standard output could not take all of the output.
+int printCommand(std::string_view text);
+int checkLevelsCommand(const Options& options, const std::filesystem::path& programFolder);
+int headlessReplayCommand(const Replay& replay, const Options& options,
+                          const std::filesystem::path& programFolder);
 
 }  // namespace korvelin

@@ -65,7 +65,7 @@ void ProgramFolder::writeLevel(const QString& lines) const {
 Shell::Shell(std::uint64_t countsPerSecond) {
   Options options;
   options.countsPerSecond = countsPerSecond;
-  shell = std::make_unique<GameShell>(options, folder.path(), channel, dialog, clock,
+  shell = std::make_unique<GameShell>(options, folder.path().toStdString(), channel, dialog, clock,
                                       [this](int status) { endStatuses.push_back(status); });
 }
 
