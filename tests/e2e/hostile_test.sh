@@ -20,8 +20,12 @@ passes=0
 failures=0
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || exit 1
-korvelin=$work/prefix/bin/korvelin
-installed=$work/prefix/share/korvelin
+korvelin=$work/prefix/games/korvelin
+installed=$work/prefix/share/games/korvelin
+# A desktop session's private runtime folder, with no sound server in it.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset PULSE_SERVER
 # Start, launch, a few seconds of play at ten times the pace, then Stop.
 printf '0 menu mnuStart\n2 keydown 38\n400 menu mnuStoppen\nend 400\n' >"$work/game.replay"
 
@@ -55,7 +59,27 @@ play() {  # play NAME WANTED_STATUS FOLDER [ACTION_ON_MESSAGE]
 }
 mkdir -p "$build/e2e"
 
+quiet() {  # quiet NAME MAX_LINES: standard error of a played case held no more, all the game's own
+  local log=$work/$1.log lines
+  lines=$(wc -l <"$log")
+  if ((lines <= $2)) && ! grep -qv '^korvelin: ' "$log"; then
+    echo "ok   $1-quiet ($lines lines)"
+    passes=$((passes + 1))
+  else
+    echo "FAIL $1-quiet: wanted at most $2 lines of the game's own, got:"
+    head -5 "$log"
+    failures=$((failures + 1))
+  fi
+}
+
+# Without a sound server the start says so in one line, and nothing else.
 play intact 0 "$(folder)"
+quiet intact 1
+
+# A folder whose name is not UTF-8: levels, sounds and the farewell picture are still found.
+dir=$(folder) && mv "$dir" "$work/case-"$'\xff\xfe' && dir=$work/case-$'\xff\xfe'
+play name-not-utf8 0 "$dir"
+quiet name-not-utf8 1
 
 dir=$(folder) && rm -f "$dir"/Data/*
 play empty-data-folder 0 "$dir"
@@ -66,6 +90,15 @@ play missing-sound-folder 0 "$dir"
 dir=$(folder) && : >"$dir/Geluid/geraakt2.wav" && truncate -s 100 "$dir/Geluid/paletje.wav" \
   "$dir/Geluid/geraakt.wav" "$dir/Geluid/tada.wav"
 play empty-and-truncated-sounds 0 "$dir"
+
+# Sounds that exist but cannot be played: text, a format the audio layer has no decoder for,
+# and 300 MB (sparse) behind a valid header. Silence, and one warning for the whole run.
+dir=$(folder) && echo "no sound here" >"$dir/Geluid/geraakt2.wav"
+head -c 44 "$dir/Geluid/paletje.wav" >"$dir/Geluid/geraakt.wav"
+printf '\x18\x00' | dd of="$dir/Geluid/geraakt.wav" bs=1 seek=34 conv=notrunc status=none
+head -c 44 "$dir/Geluid/tada.wav" >"$dir/Geluid/verloren.wav" && truncate -s 300M "$dir/Geluid/verloren.wav"
+play undecodable-and-huge-sounds 0 "$dir"
+quiet undecodable-and-huge-sounds 2
 
 dir=$(folder) && yes '480,960,2' | head -c 1G >"$dir/Data/morvLevel11"
 play one-gigabyte-level 0 "$dir"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Validates the desktop entry and metainfo, builds the Debian package, unpacks it into a
-# temporary root and checks that the unpacked game holds and finds its files.
+# Validates the desktop entries and metainfo, builds the Debian package, has Debian's checker
+# look it over, unpacks it into a temporary root and checks that the unpacked game holds and
+# finds its files and that its manual pages are complete.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 build=$1
@@ -26,13 +27,26 @@ check() {  # check NAME COMMAND...
   fi
 }
 
-check desktop-entry desktop-file-validate "$source/packaging/example.telvex.Korvelin.desktop"
-check metainfo appstreamcli validate --no-net "$source/packaging/example.telvex.Korvelin.metainfo.xml"
+for entry in "$source"/packaging/*.desktop; do
+  check "desktop-entry $(basename "$entry")" desktop-file-validate "$entry"
+done
+for metainfo in "$source"/packaging/*.metainfo.xml; do
+  check "metainfo $(basename "$metainfo")" appstreamcli validate --no-net "$metainfo"
+done
 
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1)
-deb=$(ls "$work"/package/*.deb 2>/dev/null | head -1)
+deb=$(ls "$work"/package/korvelin_*.deb 2>/dev/null | head -1)
 check package-built test -f "$deb"
 [[ -f "$deb" ]] || { tail -20 "$work/cpack.log"; echo "$passes passed, $((failures)) failed"; exit 1; }
+debug=$(ls "$work"/package/korvelin-dbgsym_*.ddeb 2>/dev/null | head -1)
+check debug-symbol-package test -f "$debug"
+
+# Debian's checker: no error and no warning, for the game and its debug symbols. Its verdict
+# is shown whole, informational notes included.
+lintian_output=$(lintian --fail-on error,warning --display-info "$deb" ${debug:+"$debug"} 2>&1)
+lintian_status=$?
+grep -v 'running with root privileges' <<<"$lintian_output" | sed 's/^/     lintian: /'
+check lintian test "$lintian_status" -eq 0
 
 info=$(dpkg-deb -I "$deb")
 check section-games grep -q '^ Section: games$' <<<"$info"
@@ -41,27 +55,50 @@ check depends-qt grep -qE '^ Depends: .*libqt6widgets6' <<<"$info"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-share=$root/usr/share
+game=$root/usr/games/korvelin
+data=usr/share/games/korvelin
 files=(
-  usr/bin/korvelin
+  usr/games/korvelin
   usr/share/applications/example.telvex.Korvelin.desktop
   usr/share/metainfo/example.telvex.Korvelin.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/example.telvex.Korvelin.svg
   usr/share/icons/hicolor/256x256/apps/example.telvex.Korvelin.png
-  usr/share/korvelin/Beeld/clown.gif
+  usr/share/man/man6/korvelin.6.gz
+  usr/share/doc/korvelin/copyright
+  usr/share/doc/korvelin/changelog.gz
+  $data/Beeld/clown.gif
 )
-for sound in geraakt2 paletje geraakt verloren tada; do files+=("usr/share/korvelin/Geluid/$sound.wav"); done
-for level in 11 12 13 21 22 23 31 32 33; do files+=("usr/share/korvelin/Data/morvLevel$level"); done
+for sound in geraakt2 paletje geraakt verloren tada; do files+=("$data/Geluid/$sound.wav"); done
+for level in 11 12 13 21 22 23 31 32 33; do files+=("$data/Data/morvLevel$level"); done
 missing=()
 for file in "${files[@]}"; do [[ -f "$root/$file" ]] || missing+=("$file"); done
 check all-files-unpacked test ${#missing[@]} -eq 0
 [[ ${#missing[@]} -eq 0 ]] || printf '     missing: %s\n' "${missing[@]}"
 
-# Run from the unpacked tree, the game must find share/korvelin beside its bin folder.
-check finds-levels "$root/usr/bin/korvelin" --check-levels
+check program-stripped grep -q ', stripped' <<<"$(file -b "$game")"
+
+# Run from the unpacked tree, the game must find share/games/korvelin from its games folder.
+check finds-levels "$game" --check-levels
 printf '0 menu mnuStoppen\nend 0\n' >"$work/stop.replay"
 check finds-farewell-picture env QT_QPA_PLATFORM=offscreen \
-  timeout 30 "$root/usr/bin/korvelin" --replay "$work/stop.replay"
+  timeout 30 "$game" --replay "$work/stop.replay"
+
+# Every manual page renders without a complaint, and the game's covers every option that
+# --help lists, the level file format and the folders.
+for page in "$root"/usr/share/man/man6/*.6.gz; do
+  check "man-renders $(basename "$page")" test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings \
+    -l "$page" 2>&1 >/dev/null)"
+done
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man6/korvelin.6.gz" 2>/dev/null)
+undocumented=()
+for option in $("$game" --help | grep -oE -- '--[a-z-]+' | sort -u); do
+  grep -qF -- "$option" <<<"$manual" || undocumented+=("$option")
+done
+for section in 'LEVEL FILES' 'FILES' 'Top,Left,code' 'Geluid' 'Beeld' '/usr/share/games/korvelin'; do
+  grep -qF -- "$section" <<<"$manual" || undocumented+=("$section")
+done
+check manual-complete test ${#undocumented[@]} -eq 0
+[[ ${#undocumented[@]} -eq 0 ]] || printf '     not in the manual: %s\n' "${undocumented[@]}"
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]
