@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command-line features as a player or level author calls them: a headless replay, its
-# trace, a refused replay file and the level checker. Usage: cli_test.sh KORVELIN SOURCE_DIR
+# trace, a refused replay file and the level checker; all on a machine with no display, with
+# output that cannot be written and with names that are not UTF-8.
+# Usage: cli_test.sh KORVELIN SOURCE_DIR
 set -uo pipefail
 korvelin=$1
 replays=$2/tests/replays
@@ -10,6 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 passes=0
+# Nothing here may need a display.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 expect() {  # expect NAME WANTED_STATUS WANTED_OUTPUT_PATTERN -- COMMAND...
   local name=$1 status=$2 pattern=$3
@@ -53,6 +57,61 @@ expect check-levels-faulty 1 'morvLevel22: line 2, column 5: a value that is not
   "$korvelin" --check-levels "$work/Data"
 expect check-levels-program-folder 1 'morvLevel22: line 2' -- \
   "$korvelin" --check-levels --program-folder "$work"
+
+# Standard error holds exactly one line, matching the pattern: a refusal is one clear line.
+# Standard output goes to $OUTPUT when set.
+expect_one_error_line() {  # expect_one_error_line NAME WANTED_STATUS PATTERN -- COMMAND...
+  local name=$1 status=$2 pattern=$3
+  shift 4
+  "$@" >"${OUTPUT:-$work/out}" 2>"$work/err"
+  local got=$?
+  if [[ $got -ne $status ]] || [[ $(wc -l <"$work/err") -ne 1 ]] || ! grep -qE -- "$pattern" "$work/err"; then
+    echo "FAIL $name: status $got (wanted $status), standard error:"
+    head -5 "$work/err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+    passes=$((passes + 1))
+  fi
+}
+
+expect help-without-display 0 '^  --program-folder DIR' -- "$korvelin" --help
+expect version-without-display 0 '^korvelin 1\.0$' -- "$korvelin" --version
+expect_one_error_line unknown-option 2 "unknown option '--bogus'" -- "$korvelin" --bogus
+expect_one_error_line missing-value 2 '^korvelin: --replay needs a value' -- "$korvelin" --replay
+expect_one_error_line bad-counts 2 'whole number above 0' -- "$korvelin" --counts-per-second 12x
+expect_one_error_line windowed-without-display 1 'needs a graphical desktop' -- "$korvelin"
+# The word after an option taking a value is that value, never an option of its own.
+expect_one_error_line value-like-headless 1 'needs a graphical desktop' -- \
+  "$korvelin" --record --headless
+expect_one_error_line value-like-check-levels 2 "program folder '--check-levels' does not exist" -- \
+  "$korvelin" --program-folder --check-levels
+expect_one_error_line folder-is-a-file 2 "program folder '$work/backwards.replay' is not a folder" -- \
+  "$korvelin" --program-folder "$work/backwards.replay" --check-levels
+expect_one_error_line folder-without-data 2 "program folder '$work/Data' holds no Data folder" -- \
+  "$korvelin" --program-folder "$work/Data" --replay "$replays/first_level.replay"
+expect_one_error_line check-levels-with-replay 2 '--check-levels and --replay cannot go together' -- \
+  "$korvelin" --check-levels --replay "$replays/first_level.replay"
+expect_one_error_line trace-without-headless 2 '--trace goes with --headless' -- \
+  "$korvelin" --replay "$replays/first_level.replay" --trace
+
+# Output that cannot be written fails the command, with one line saying so.
+for command in "--help" "--check-levels" "--replay $replays/first_level.replay --headless" \
+  "--replay $replays/first_level.replay --headless --trace"; do
+  # shellcheck disable=SC2086
+  OUTPUT=/dev/full expect_one_error_line "full-output $command" 1 'cannot write to standard output' \
+    -- "$korvelin" $command --program-folder "$replays"
+done
+
+# Names that are not UTF-8 reach their files: a replay, a program folder, a levels folder.
+odd=$work/$'\xe9t\xe9'
+mkdir -p "$odd"
+cp -r "$work/Data" "$odd/Data"
+cp "$replays/hard_series_two_stopped.replay" "$odd/game-"$'\xff'.replay
+expect replay-name-not-utf8 0 '"passes":1400,"score":6' -- \
+  "$korvelin" --replay "$odd/game-"$'\xff'.replay --headless --program-folder "$replays"
+expect program-folder-not-utf8 1 'morvLevel22: line 2' -- "$korvelin" --check-levels --program-folder "$odd"
+expect levels-folder-not-utf8 1 'morvLevel22: line 2' -- "$korvelin" --check-levels "$odd/Data"
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -42,6 +42,30 @@ class SoundTest : public QObject {
     QVERIFY(!backend.effects[0]->alive);
   }
 
+  // Catches a warning per request (a game asks for its sounds thousands of times), and an
+  // undecodable file handed to the audio layer: such files are silence with one warning a run.
+  void unplayableFilesAreSilenceWithOneWarning() {
+    ProgramFolder folder;
+    RecordingSoundBackend backend;
+    std::vector<std::string> warnings;
+    SoundChannel channel(backend, [&](const std::string& text) { warnings.push_back(text); });
+    QFile text(folder.file("Geluid/geraakt2.wav"));
+    QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    text.write("no sound here");
+    text.close();
+    QVERIFY(QFile::resize(folder.file("Geluid/verloren.wav"), 300 * 1024 * 1024));
+    for (int i = 0; i < 3; ++i) {
+      channel.play(folder.file("Geluid/geraakt2.wav").toStdString());
+      channel.play(folder.file("Geluid/verloren.wav").toStdString());
+    }
+    channel.play(folder.file("Geluid/tada.wav").toStdString());
+    QCOMPARE(backend.effects.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(backend.effects[0]->path), folder.file("Geluid/tada.wav"));
+    QCOMPARE(warnings.size(), std::size_t{1});
+    QVERIFY2(warnings[0].find("geraakt2.wav is not a WAV file") != std::string::npos,
+             warnings[0].c_str());
+  }
+
   // The game's sound requests reach the channel with paths in the program folder.
   void gameSoundsComeFromTheProgramFolder() {
     korvelin::testing::Shell s;

@@ -46,10 +46,16 @@ ProgramFolder::ProgramFolder() {
   root.mkpath("Data");
   root.mkpath("Geluid");
   root.mkpath("Beeld");
+  // The smallest sound the channel will play: a WAV of two silent 16-bit samples.
+  const QByteArray wav = QByteArray::fromHex(
+      "52494646280000005741564566"
+      "6d7420100000000100010044ac000088580100020010006461746104000000"
+      "00000000");
   for (const char* name :
        {"geraakt2.wav", "paletje.wav", "geraakt.wav", "verloren.wav", "tada.wav"}) {
     QFile sound(root.filePath(QString("Geluid/") + name));
     sound.open(QIODevice::WriteOnly);
+    sound.write(wav);
   }
   // Any GIF serves as the farewell picture.
   QFile::copy(":/pictures/icon.gif", root.filePath("Beeld/clown.gif"));
