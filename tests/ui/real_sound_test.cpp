@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "game/game_state.h"
@@ -144,6 +145,20 @@ class RealSoundTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(recording_.size() > heard + kRate / 5, 5000);
     QVERIFY(amplitude(recording_, 1320) > 0.2);
     QVERIFY2(amplitude(recording_, 440) < 0.02, "the first sound plays on");
+  }
+
+  // Catches a sound lost because its folder's name is not UTF-8, which the toolkit's file
+  // names cannot spell.
+  void aSoundInAFolderNamedInOtherBytesIsHeard() {
+    const std::string folder = dir_.filePath("snd-").toStdString() + "\xe9\xff";
+    QVERIFY(std::filesystem::create_directory(folder));
+    const QString tone = dir_.filePath("tone.wav");
+    writeTone(tone, 660, 1);
+    std::filesystem::rename(tone.toStdString(), folder + "/geraakt.wav");
+    QtSoundBackend backend;
+    SoundChannel channel(backend);
+    channel.play(folder + "/geraakt.wav");
+    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 660) > 0.2, 5000);
   }
 
   // Catches a brick hit that never reaches the speakers: the whole road from the game's pass

@@ -48,9 +48,9 @@ ProgramFolder::ProgramFolder() {
   root.mkpath("Beeld");
   // The smallest sound the channel will play: a WAV of two silent 16-bit samples.
   const QByteArray wav = QByteArray::fromHex(
-      "52494646280000005741564566"
-      "6d7420100000000100010044ac000088580100020010006461746104000000"
-      "00000000");
+      "524946462800000057415645"                          // RIFF, WAVE
+      "666d7420100000000100010044ac00008858010002001000"  // fmt: PCM, mono, 44.1 kHz, 16 bits
+      "646174610400000000000000");                        // data: two samples
   for (const char* name :
        {"geraakt2.wav", "paletje.wav", "geraakt.wav", "verloren.wav", "tada.wav"}) {
     QFile sound(root.filePath(QString("Geluid/") + name));
