@@ -18,8 +18,8 @@ constexpr std::string_view kHelp =
     "  --program-folder DIR      take Data, Geluid and Beeld from DIR\n"
     "  --record FILE             write every input to FILE when the game ends\n"
     "  --replay FILE             play the game recorded in FILE again\n"
-    "  --headless                with --replay: run without a window and print a summary\n"
-    "  --trace                   with --headless: print the game's state after every pass\n"
+    "  --headless                with --replay: no window, a summary at the end\n"
+    "  --trace                   with --headless: the game's state after every pass\n"
     "  --check-levels [DIR]      check the level files in DIR (default: the program\n"
     "                            folder's Data) and print what each holds\n"
     "  --counts-per-second N     counts delivered to the game's pacer per second\n"
@@ -28,7 +28,7 @@ constexpr std::string_view kHelp =
     "  -h, --help                show this help and end\n"
     "  --version                 show the version and end\n"
     "\n"
-    "Without options the game opens its windows; it needs a graphical desktop for that.\n"
+    "Without these options the game opens its windows: it needs a graphical desktop.\n"
     "See korvelin(6) for the level file format and the folders the game reads.\n";
 
 // The values getopt_long returns for the long options that have no short form.
