@@ -99,6 +99,14 @@ printf '\x18\x00' | dd of="$dir/Geluid/geraakt.wav" bs=1 seek=34 conv=notrunc st
 head -c 44 "$dir/Geluid/tada.wav" >"$dir/Geluid/verloren.wav" && truncate -s 300M "$dir/Geluid/verloren.wav"
 play undecodable-and-huge-sounds 0 "$dir"
 quiet undecodable-and-huge-sounds 2
+warnings=$(grep -c '^korvelin: the sound ' "$work/undecodable-and-huge-sounds.log")
+if [[ $warnings -eq 1 ]]; then
+  echo "ok   undecodable-and-huge-sounds-warned-once"
+  passes=$((passes + 1))
+else
+  echo "FAIL undecodable-and-huge-sounds-warned-once: $warnings warnings"
+  failures=$((failures + 1))
+fi
 
 dir=$(folder) && yes '480,960,2' | head -c 1G >"$dir/Data/morvLevel11"
 play one-gigabyte-level 0 "$dir"
