@@ -114,7 +114,8 @@ Answer GameShell::askPlayer(const Message& message) {
 void GameShell::window(WindowCommand command) {
   switch (command) {
     case WindowCommand::ShowMain:
-      return showMain();
+      // Start and Restart: the game covers the screen again, whatever became of the window.
+      return showMain(true);
     case WindowCommand::HideMain:
       return main_->hide();
     case WindowCommand::CloseMain:
@@ -171,8 +172,9 @@ void GameShell::afterPass() {
   main_->canvas().passed(interval > kFrameNs ? interval : 0);
 }
 
-void GameShell::showMain() {
-  showMaximised(*main_);
+void GameShell::showMain(bool maximise) {
+  if (maximise || !main_->isVisible())
+    showMaximised(*main_);
   main_->activateWindow();
   // A replay begins where the player would: once the main window is there.
   if (replayFeed_ && !replayStarted_) {
@@ -182,16 +184,16 @@ void GameShell::showMain() {
 }
 
 void GameShell::openIntro() {
-  auto* intro = new IntroWindow(screenScale(*main_));
-  connect(intro, &IntroWindow::handOver, this, &GameShell::showMain);
+  auto* intro = new IntroWindow(main_->pixelsPerTwip());
+  connect(intro, &IntroWindow::handOver, this, [this] { showMain(false); });
   if (report_)
     connect(intro, &IntroWindow::firstPainted, report_.get(), &PaceReport::introShown);
   intro->show();
 }
 
 void GameShell::openInfo() {
-  auto* info = new InfoWindow;
-  connect(info, &InfoWindow::agreed, this, &GameShell::showMain);
+  auto* info = new InfoWindow(main_->pixelsPerTwip());
+  connect(info, &InfoWindow::agreed, this, [this] { showMain(false); });
   showMaximised(*info);
   info->activateWindow();
 }
@@ -207,7 +209,7 @@ void GameShell::openFarewell() {
     askPlayer({"Korvelin", text.toStdString(), Buttons::Ok});
     return endProgram_(1);
   }
-  auto* farewell = new FarewellWindow(picture);
+  auto* farewell = new FarewellWindow(picture, main_->pixelsPerTwip());
   connect(farewell, &FarewellWindow::timeUp, this, [this] { endProgram_(0); });
   showMaximised(*farewell);
 }

@@ -60,7 +60,8 @@ class GameShell : public QObject, public Platform {
   void openIntro();
   void openInfo();
   void openFarewell();
-  void showMain();
+  // Shows the main window; `maximise` also when it is visible.
+  void showMain(bool maximise);
   void pauseWhileAway();
 
   QString programFolder_;
