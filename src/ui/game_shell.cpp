@@ -18,6 +18,9 @@ namespace {
 
 // Passes further apart than a frame of the display are drawn with the motion in between.
 constexpr std::int64_t kFrameNs = 16'666'667;
+// When one of the game's windows closes and another takes over, a window manager may take a
+// while to hand it the focus: only a loss that lasts this long is leaving.
+constexpr int kLeavingSettleMs = 600;
 
 }  // namespace
 
@@ -61,13 +64,17 @@ GameShell::GameShell(const Options& options, const QString& programFolder, Sound
     return true;
   });
   connect(&scheduler_, &PassScheduler::passed, this, &GameShell::afterPass);
+  leavingCheck_.setSingleShot(true);
+  leavingCheck_.setInterval(kLeavingSettleMs);
+  connect(&leavingCheck_, &QTimer::timeout, this, &GameShell::pauseWhileAway);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
             applicationState_ = state;
-            // Looked at once the events of the moment are handled, so that focus passing
-            // between two of the game's own windows does not count as leaving.
-            if (state != Qt::ApplicationActive) {
-              QMetaObject::invokeMethod(this, &GameShell::pauseWhileAway, Qt::QueuedConnection);
+            // Focus passing between two of the game's own windows is not leaving.
+            if (state == Qt::ApplicationActive) {
+              leavingCheck_.stop();
+            } else if (!leavingCheck_.isActive()) {
+              leavingCheck_.start();
             }
           });
 }
