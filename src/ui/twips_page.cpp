@@ -115,10 +115,13 @@ void TwipsPage::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (border_ <= 0)
     return;
+  // Four bars rather than a stroked rectangle: no pen joins or half pixels at any ratio.
   QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::WindowText), border_));
-  const double half = border_ / 2.0;
-  painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  const QColor colour = palette().color(QPalette::Dark);
+  painter.fillRect(0, 0, width(), border_, colour);
+  painter.fillRect(0, height() - border_, width(), border_, colour);
+  painter.fillRect(0, 0, border_, height(), colour);
+  painter.fillRect(width() - border_, 0, border_, height(), colour);
 }
 
 void TwipsPage::layOut(const Placed& placed, const TwipScale& scale) const {

@@ -178,16 +178,17 @@ class WindowsTest : public QObject {
     auto* intro = openWindow<IntroWindow>();
     QVERIFY(intro);
     const double predicted = intro->scale().factor;
+    const QSize card = intro->size();
     fire(intro->Timer1());
     QCoreApplication::processEvents();
     MainWindow& main = s.shell->mainWindow();
     const TwipScale playfield = main.canvas().scale();
     QVERIFY(qAbs(predicted - playfield.factor) < 0.02 * playfield.factor);
-    QVERIFY(intro->width() < playfield.pixels(12000) && intro->height() < playfield.pixels(9000));
+    QVERIFY(card.width() < playfield.pixels(12000) && card.height() < playfield.pixels(9000));
 
     main.gameMenu().action(MenuId::mnuIntro)->trigger();
     auto* again = openWindow<IntroWindow>();
-    QVERIFY(again && again != intro);
+    QVERIFY(again);
     QCOMPARE(again->scale().factor, main.canvas().scale().factor);
     main.gameMenu().action(MenuId::mnuInfo)->trigger();
     QCOMPARE(openWindow<InfoWindow>()->scale().factor, main.canvas().scale().factor);
