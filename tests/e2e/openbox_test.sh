@@ -74,7 +74,9 @@ eval "$(xdotool getwindowgeometry --shell "$intro" 2>/dev/null)"
 step intro-border test "$(pixel_at "$out/1-intro.png" "$X" $((Y + HEIGHT / 2)))" != 224,224,224
 step intro-inside-border test "$(pixel_at "$out/1-intro.png" $((X + 2)) $((Y + HEIGHT / 2)))" = 224,224,224
 
-step intro-hands-over wait_for_window "$main_title" 6
+# Openbox leaves a splash window alone (no focus, no close), so the intro hands over by its timer.
+step intro-hands-over wait_for_visible_window "$main_title" 6
+step intro-gone test -z "$(xdotool search --onlyvisible --class korvelin 2>/dev/null | grep -x "$intro")"
 sleep 1
 menu_pick Down 1  # "Begin met het spel !"
 sleep 0.5
@@ -125,7 +127,9 @@ step pause-box-no-second-pause no_pause_box 1.5
 
 # The intro during a game, which hands over again after 3 s.
 menu_up 3
-sleep 4
+sleep 1
+step intro-from-menu test -n "$(xdotool search --onlyvisible --class korvelin 2>/dev/null | grep -v -x "$(xdotool search --onlyvisible --name "$main_title" | head -1)")"
+sleep 3
 step intro-round-trip-no-pause no_pause_box 1
 step intro-round-trip-plays ball_moves 5-after-intro
 
