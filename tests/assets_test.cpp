@@ -43,41 +43,45 @@ std::string_view text(const Bytes& b, std::size_t at, std::size_t length) {
 
 // --- pictures ---------------------------------------------------------------------------
 
-struct GifCase {
-  const char* file;
-  unsigned width, height;
-  unsigned maxColours;  // the logo and the window icon are 16-colour pictures
-};
-
-class GifTest : public ::testing::TestWithParam<GifCase> {};
-
-INSTANTIATE_TEST_SUITE_P(Pictures, GifTest,
-                         ::testing::Values(GifCase{"pictures/paddle.gif", 344, 64, 256},
-                                           GifCase{"pictures/ball.gif", 100, 100, 256},
-                                           GifCase{"pictures/brick_green.gif", 72, 49, 256},
-                                           GifCase{"pictures/brick_yellow.gif", 59, 40, 256},
-                                           GifCase{"pictures/brick_red.gif", 79, 42, 256},
-                                           GifCase{"pictures/brick_violet.gif", 47, 47, 256},
-                                           GifCase{"pictures/logo.gif", 360, 204, 16},
-                                           GifCase{"pictures/icon.gif", 32, 32, 16},
-                                           GifCase{"Beeld/clown.gif", 425, 417, 256}),
-                         [](const auto& info) {
-                           return std::filesystem::path(info.param.file).stem().string();
-                         });
-
-// Catches a picture regenerated at the wrong size or saved in another format: the sprites
-// stretch whatever they get, so the game would show it distorted without complaint.
-TEST_P(GifTest, HeaderGivesFormatSizeAndColours) {
-  const GifCase& c = GetParam();
-  const Bytes b = readAll(kAssets / c.file);
-  ASSERT_GE(b.size(), 13u) << c.file << " is missing or truncated";
+// Catches the farewell picture saved in another format or with no colour table: the game
+// loads it as a GIF and stops with an error when it cannot.
+TEST(FarewellPictureTest, IsAGifWithAColourTable) {
+  const Bytes b = readAll(kAssets / "Beeld/clown.gif");
+  ASSERT_GE(b.size(), 13u) << "clown.gif is missing or truncated";
   const std::string_view signature = text(b, 0, 6);
   EXPECT_TRUE(signature == "GIF89a" || signature == "GIF87a") << signature;
-  EXPECT_EQ(little16(b, 6), c.width);
-  EXPECT_EQ(little16(b, 8), c.height);
-  const std::uint8_t flags = b[10];
-  ASSERT_TRUE(flags & 0x80) << "no global colour table";
-  EXPECT_LE(2u << (flags & 0x07), c.maxColours);
+  EXPECT_EQ(little16(b, 6), 425u);
+  EXPECT_EQ(little16(b, 8), 417u);
+  EXPECT_TRUE(b[10] & 0x80) << "no global colour table";
+}
+
+struct DrawingCase {
+  const char* file;
+  int width, height;
+};
+
+class DrawingTest : public ::testing::TestWithParam<DrawingCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, DrawingTest,
+    ::testing::Values(DrawingCase{"paddle.svg", 344, 64}, DrawingCase{"ball.svg", 100, 100},
+                      DrawingCase{"brick_green.svg", 72, 49},
+                      DrawingCase{"brick_yellow.svg", 59, 40}, DrawingCase{"brick_red.svg", 79, 42},
+                      DrawingCase{"brick_violet.svg", 47, 47}, DrawingCase{"logo.svg", 360, 204}),
+    [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
+
+// Catches a drawing regenerated with another shape, or using what Qt SVG leaves out without a
+// word (clip paths, masks, filters): the game would show it changed.
+TEST_P(DrawingTest, KeepsItsShapeAndUsesOnlyWhatQtDraws) {
+  const DrawingCase& c = GetParam();
+  const Bytes b = readAll(kAssets / "pictures" / c.file);
+  const std::string svg(b.begin(), b.end());
+  ASSERT_NE(svg.find("</svg>"), std::string::npos) << c.file << " is missing or truncated";
+  const std::string box =
+      "viewBox=\"0 0 " + std::to_string(c.width) + " " + std::to_string(c.height) + "\"";
+  EXPECT_NE(svg.find(box), std::string::npos) << box;
+  for (const char* unsupported : {"<clipPath", "<mask", "<filter", "<text"})
+    EXPECT_EQ(svg.find(unsupported), std::string::npos) << unsupported;
 }
 
 class IconPngTest : public ::testing::TestWithParam<unsigned> {};

@@ -3,20 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program icon: a red and yellow ball above a grey paddle.
 
-The SVG below is the master. The desktop icon theme sizes and the 16-colour window icon
-(assets/pictures/icon.gif) are rendered from it, so they can never drift apart.
-Needs the Debian packages librsvg2-bin (rsvg-convert) and python3-pil.
+The SVG below is the master. The desktop icon theme sizes are rendered from it; the game's
+window icon is made of those same renderings, so they can never drift apart.
+Needs the Debian package librsvg2-bin (rsvg-convert).
 """
 
 import pathlib
 import subprocess
-import sys
-import tempfile
-
-from PIL import Image
-
-sys.dont_write_bytecode = True  # importing the sibling generator leaves no cache in tools/
-from make_pictures import save_gif  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 HICOLOR = ROOT / "assets" / "icons" / "hicolor"
@@ -58,16 +51,6 @@ SVG = """\
 """
 
 
-# The window icon's 15 inks (the 16th entry is transparency): the SVG's own colours and the
-# blends its smoothed edges produce at 32 px. A chosen palette keeps the gloss and the
-# paddle's greys from drifting into odd hues.
-ICON_INKS = [
-    (224, 32, 32), (255, 208, 0), (90, 16, 0), (160, 24, 16), (172, 112, 0), (240, 120, 16),
-    (240, 128, 112), (250, 196, 186), (255, 255, 255), (216, 216, 222), (164, 164, 172),
-    (120, 120, 128), (84, 84, 92), (48, 48, 54), (190, 190, 196),
-]
-
-
 def render(svg_path, size, out_path):
     out_path.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(out_path),
@@ -80,11 +63,6 @@ def main():
     svg_path.write_text(SVG, encoding="utf-8")
     for size in SIZES:
         render(svg_path, size, HICOLOR / f"{size}x{size}" / "apps" / f"{APP_ID}.png")
-    with tempfile.TemporaryDirectory() as tmp:
-        png = pathlib.Path(tmp) / "icon32.png"
-        render(svg_path, 32, png)
-        save_gif(Image.open(png), ROOT / "assets" / "pictures" / "icon.gif", colours=16,
-                 fixed=ICON_INKS)
 
 
 if __name__ == "__main__":

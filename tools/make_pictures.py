@@ -1,25 +1,25 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Draws the game's GIF pictures: paddle, ball, the four bricks, the logo and the clown.
+"""Draws the game's pictures: paddle, ball, the four bricks and the logo as SVG drawings, and
+the farewell clown as a GIF.
 
-Needs the Debian packages python3-pil and fonts-liberation2 (for the logo's lettering).
+Needs the Debian packages python3-pil, python3-fonttools and fonts-liberation2 (the logo's
+lettering becomes outlines, so the drawing needs no font at run time).
 Run from anywhere: tools/make_pictures.py writes into assets/pictures and assets/Beeld.
-The program icon comes from tools/make_icons.py, which shares save_gif() with this file.
 """
 
 import math
 import pathlib
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont
+from fontTools.pens.boundsPen import BoundsPen
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.ttLib import TTFont
+from PIL import Image, ImageDraw
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PICTURES = ROOT / "assets" / "pictures"
 BEELD = ROOT / "assets" / "Beeld"
-
-# Every shape is drawn this many times larger and then shrunk, which smooths the edges
-# without needing partial transparency (GIF has none).
-SS = 4
 
 BOLD_FONT = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
 
@@ -68,261 +68,159 @@ def save_gif(rgba, path, colours=256, fixed=None):
     out.save(path, format="GIF", optimize=False, bits=bits, **extra)
 
 
-def canvas(width, height, fill=(0, 0, 0, 0)):
-    return Image.new("RGBA", (width * SS, height * SS), fill)
-
-
-def shrink(image, width, height):
-    return image.resize((width, height), Image.Resampling.LANCZOS)
-
-
 def mix(a, b, t):
     t = max(0.0, min(1.0, t))
     return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
 
 
-def shade_rows(image, mask, colour_at):
-    """Fills the pixels of `mask` row by row with colour_at(y fraction)."""
-    width, height = image.size
-    fill = Image.new("RGBA", image.size)
-    draw = ImageDraw.Draw(fill)
-    for y in range(height):
-        draw.line([(0, y), (width, y)], fill=colour_at(y / (height - 1)) + (255,))
-    image.paste(fill, (0, 0), mask)
+# --- drawings ---------------------------------------------------------------------------
+# The game's pictures are SVG drawings on a grid of their design pixels, so that they can be
+# rendered sharp at whatever size they are drawn. Only what Qt SVG (SVG Tiny 1.2) draws is
+# used: no clip paths, masks or filters.
+
+HEADER = """<?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-FileCopyrightText: 2026 Korvelin developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+"""
 
 
-# --- paddle -----------------------------------------------------------------------------
+def rgb(colour):
+    return "#%02x%02x%02x" % tuple(colour)
+
+
+def svg(width, height, body):
+    return (HEADER + f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n{body}</svg>\n')
+
+
+def vertical(name, stops):
+    """A top-to-bottom gradient from (offset, colour) pairs."""
+    inner = "".join(f'<stop offset="{o:g}" stop-color="{rgb(c)}"/>' for o, c in stops)
+    return f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">{inner}</linearGradient>\n'
+
+
+def polygon(points, fill):
+    return f'<polygon points="{" ".join(f"{x:g},{y:g}" for x, y in points)}" fill="{rgb(fill)}"/>\n'
+
+
+def cylinder(dark, light):
+    # Light falls from above, so the top is brightest and the bottom fades to dark.
+    return [(0, mix(light, dark, 0.38 / 0.62)), (0.38, light), (1, dark)]
 
 
 def paddle():
-    width, height = 344, 64
-    img = canvas(width, height)
-    s = SS
-    radius = height * s // 2
-    cap = 52 * s  # length of each gold end, rounded part included
-
-    def cylinder(dark, light):
-        # Light falls from above, so the top is brightest and the bottom fades to dark.
-        def colour(t):
-            return mix(light, dark, abs(t - 0.38) / 0.62)
-
-        return colour
-
-    gold_mask = Image.new("L", img.size, 0)
-    gd = ImageDraw.Draw(gold_mask)
-    gd.rounded_rectangle([0, 0, width * s - 1, height * s - 1], radius=radius, fill=255)
-    shade_rows(img, gold_mask, cylinder((120, 82, 10), (255, 226, 110)))
-
-    bar_mask = Image.new("L", img.size, 0)
-    bd = ImageDraw.Draw(bar_mask)
-    bd.rectangle([cap, 3 * s, width * s - cap - 1, height * s - 3 * s - 1], fill=255)
-    shade_rows(img, bar_mask, cylinder((70, 70, 76), (200, 200, 206)))
-
-    draw = ImageDraw.Draw(img)
+    width, height, cap = 344, 64, 52
+    body = "<defs>" + vertical("gold", cylinder((120, 82, 10), (255, 226, 110)))
+    body += vertical("grey", cylinder((70, 70, 76), (200, 200, 206))) + "</defs>\n"
+    body += f'<rect width="{width}" height="{height}" rx="32" fill="url(#gold)"/>\n'
+    body += f'<rect x="{cap}" y="3" width="{width - 2 * cap}" height="{height - 6}" fill="url(#grey)"/>\n'
     # Thin dark seams where the gold ends meet the grey bar.
-    for x in (cap, width * s - cap - 1):
-        draw.line([(x, 3 * s), (x, height * s - 3 * s)], fill=(50, 40, 20, 255), width=2 * s)
+    for x in (cap, width - cap):
+        body += f'<rect x="{x - 1}" y="3" width="2" height="{height - 6}" fill="#322814"/>\n'
     # The white highlight stripe along the middle of the bar.
-    mid = height * s // 2
-    draw.rounded_rectangle([cap + 6 * s, mid - 4 * s, width * s - cap - 6 * s, mid + 3 * s],
-                           radius=3 * s, fill=(255, 255, 255, 255))
+    body += f'<rect x="{cap + 6}" y="28" width="{width - 2 * cap - 12}" height="7" rx="3" fill="#ffffff"/>\n'
     # A glint on each gold end so they read as round.
-    for cx in (26 * s, width * s - 26 * s):
-        draw.ellipse([cx - 9 * s, 9 * s, cx + 5 * s, 19 * s], fill=(255, 246, 200, 255))
-    return shrink(img, width, height)
-
-
-# --- ball -------------------------------------------------------------------------------
+    for cx in (24, width - 28):
+        body += f'<ellipse cx="{cx}" cy="14" rx="7" ry="5" fill="#fff6c8"/>\n'
+    return svg(width, height, body)
 
 
 def ball():
-    size = 100
-    n = size * SS
-    img = Image.new("RGBA", (n, n), (0, 0, 0, 255))
-    px = img.load()
-    centre = (n - 1) / 2
-    radius = 47 * SS
-    # Light from the upper left, slightly in front of the ball.
-    lx, ly, lz = -0.45, -0.55, 0.70
-    norm = math.sqrt(lx * lx + ly * ly + lz * lz)
-    lx, ly, lz = lx / norm, ly / norm, lz / norm
-    for y in range(n):
-        for x in range(n):
-            dx = (x - centre) / radius
-            dy = (y - centre) / radius
-            d2 = dx * dx + dy * dy
-            if d2 > 1.0:
-                continue
-            dz = math.sqrt(1.0 - d2)
-            diffuse = max(0.0, dx * lx + dy * ly + dz * lz)
-            # Half-vector towards the viewer gives a small bright spot.
-            hx, hy, hz = lx, ly, lz + 1.0
-            hn = math.sqrt(hx * hx + hy * hy + hz * hz)
-            glint = max(0.0, (dx * hx + dy * hy + dz * hz) / hn) ** 40
-            base = (255, 132, 16)
-            shade = 0.22 + 0.85 * diffuse
-            r = base[0] * shade + 255 * glint * 0.9
-            g = base[1] * shade + 255 * glint * 0.9
-            b = base[2] * shade + 255 * glint * 0.9
-            px[x, y] = (min(255, round(r)), min(255, round(g)), min(255, round(b)), 255)
-    return shrink(img, size, size)
+    # Lit from the upper left and a little in front: the focus of the shading sits there.
+    stops = [(0, (255, 170, 50)), (0.4, (238, 122, 15)), (0.72, (140, 70, 8)), (1, (40, 20, 3))]
+    inner = "".join(f'<stop offset="{o:g}" stop-color="{rgb(c)}"/>' for o, c in stops)
+    body = ('<defs><radialGradient id="shade" gradientUnits="userSpaceOnUse" cx="40" cy="38" '
+            f'r="66" fx="36" fy="33">{inner}</radialGradient></defs>\n')
+    body += '<circle cx="50" cy="50" r="47" fill="url(#shade)"/>\n'
+    # The small bright spot where the light is mirrored.
+    body += ('<defs><radialGradient id="glint" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fffce0" '
+             'stop-opacity="1"/><stop offset="1" stop-color="#ffe080" stop-opacity="0"/>'
+             '</radialGradient></defs>\n')
+    body += '<ellipse cx="37" cy="35" rx="13" ry="12" fill="url(#glint)"/>\n'
+    return svg(100, 100, body)
 
 
-# --- bricks -----------------------------------------------------------------------------
-
-
-def bevel(draw, box, depth, light, dark, s):
-    """Draws a raised frame: light on the top and left, dark on the bottom and right."""
-    x0, y0, x1, y1 = box
-    for i in range(depth * s):
-        draw.line([(x0 + i, y0 + i), (x1 - i, y0 + i)], fill=light)
-        draw.line([(x0 + i, y0 + i), (x0 + i, y1 - i)], fill=light)
-        draw.line([(x0 + i, y1 - i), (x1 - i, y1 - i)], fill=dark)
-        draw.line([(x1 - i, y0 + i), (x1 - i, y1 - i)], fill=dark)
+def bevel(x0, y0, x1, y1, depth, light, dark):
+    """A raised frame: light on the top and left, dark on the bottom and right."""
+    ix0, iy0, ix1, iy1 = x0 + depth, y0 + depth, x1 - depth, y1 - depth
+    return (polygon([(x0, y0), (x1, y0), (ix1, iy0), (ix0, iy0), (ix0, iy1), (x0, y1)], light)
+            + polygon([(x1, y0), (x1, y1), (x0, y1), (ix0, iy1), (ix1, iy1), (ix1, iy0)], dark))
 
 
 def brick_green():
     width, height = 72, 49
-    s = SS
-    img = canvas(width, height)
-    draw = ImageDraw.Draw(img)
     # One clear pixel all round, then a light grey bevelled rim.
-    rim = [1 * s, 1 * s, (width - 1) * s - 1, (height - 1) * s - 1]
-    draw.rectangle(rim, fill=(200, 200, 200, 255))
-    bevel(draw, rim, 4, (236, 236, 236, 255), (128, 128, 128, 255), s)
-    border = [5 * s, 5 * s, (width - 5) * s - 1, (height - 5) * s - 1]
-    draw.rectangle(border, fill=(0, 100, 0, 255))
-    tile = [7 * s, 7 * s, (width - 7) * s - 1, (height - 7) * s - 1]
-    draw.rectangle(tile, fill=(66, 255, 66, 255))
+    body = bevel(1, 1, width - 1, height - 1, 4, (236, 236, 236), (128, 128, 128))
+    body += f'<rect x="5" y="5" width="{width - 10}" height="{height - 10}" fill="#006400"/>\n'
+    x0, y0, x1, y1 = 7, 7, width - 7, height - 7
+    body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#42ff42"/>\n'
     # Eight rays from the centre to the corners and edge middles make the star.
-    x0, y0, x1, y1 = tile
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    line = (0, 110, 0, 255)
     ends = [(x0, y0), (cx, y0), (x1, y0), (x1, cy), (x1, y1), (cx, y1), (x0, y1), (x0, cy)]
     for ex, ey in ends:
-        draw.line([(cx, cy), (ex, ey)], fill=line, width=int(1.3 * s))
-    # A small star outline around the centre joins the rays.
+        body += (f'<line x1="{cx:g}" y1="{cy:g}" x2="{ex:g}" y2="{ey:g}" stroke="#006e00" '
+                 'stroke-width="1.3"/>\n')
+    # A small star around the centre joins the rays.
     points = []
     for k in range(10):
         angle = -math.pi / 2 + k * math.pi / 5
-        r = (10 if k % 2 == 0 else 4.5) * s
-        points.append((cx + r * math.cos(angle) * 1.25, cy + r * math.sin(angle)))
-    draw.polygon(points, fill=(150, 255, 150, 255), outline=line, width=int(1.3 * s))
-    return shrink(img, width, height)
+        r = 10 if k % 2 == 0 else 4.5
+        points.append(f"{cx + r * math.cos(angle) * 1.25:.2f},{cy + r * math.sin(angle):.2f}")
+    body += (f'<polygon points="{" ".join(points)}" fill="#96ff96" stroke="#006e00" '
+             'stroke-width="1.3"/>\n')
+    return svg(width, height, body)
 
 
 def brick_yellow():
-    width, height = 59, 40
-    s = SS
-    img = canvas(width, height)
-    draw = ImageDraw.Draw(img)
-    outer = [0, 0, width * s - 1, height * s - 1]
-    # Cut corners: an octagon keeps the four corner pixels clear.
-    c = 3 * s
-    x0, y0, x1, y1 = outer
-    octagon = [(x0 + c, y0), (x1 - c, y0), (x1, y0 + c), (x1, y1 - c),
-               (x1 - c, y1), (x0 + c, y1), (x0, y1 - c), (x0, y0 + c)]
-    draw.polygon(octagon, fill=(247, 231, 0, 255))
-    mask = Image.new("L", img.size, 0)
-    ImageDraw.Draw(mask).polygon(octagon, fill=255)
-    frame = Image.new("RGBA", img.size, (0, 0, 0, 0))
-    bevel(ImageDraw.Draw(frame), outer, 6, (255, 240, 70, 255), (176, 150, 0, 255), s)
-    img.paste(frame, (0, 0), ImageChops.multiply(frame.getchannel("A"), mask))
+    width, height, c, d = 59, 40, 3, 6
+    w, h = width, height
+    # Cut corners: an octagon whose bevelled faces meet along the diagonals.
+    light, dark = (255, 240, 70), (176, 150, 0)
+    body = polygon([(0, c), (c, 0), (w - c, 0), (w - c / 2, c / 2), (w - d, d), (d, d)], light)
+    body += polygon([(0, c), (d, d), (d, h - d), (c / 2, h - c / 2), (0, h - c)], light)
+    body += polygon([(c / 2, h - c / 2), (c, h), (w - c, h), (w, h - c), (w - d, h - d),
+                     (d, h - d)], dark)
+    body += polygon([(w - c / 2, c / 2), (w, c), (w, h - c), (w - d, h - d), (w - d, d)], dark)
+    body += f'<rect x="{d}" y="{d}" width="{w - 2 * d}" height="{h - 2 * d}" fill="#f7e700"/>\n'
     # Corner seams of the bevel, where light and dark faces meet.
-    seam = (205, 180, 0, 255)
-    draw.line([(x1 - 6 * s, y0 + 6 * s), (x1 - 2 * s, y0 + 2 * s)], fill=seam, width=s)
-    draw.line([(x0 + 6 * s, y1 - 6 * s), (x0 + 2 * s, y1 - 2 * s)], fill=seam, width=s)
-    panel = [8 * s, 8 * s, (width - 8) * s - 1, (height - 8) * s - 1]
-    draw.rectangle(panel, fill=(255, 248, 150, 255), outline=(214, 196, 0, 255), width=s)
-    return shrink(img, width, height)
+    for x1, y1, x2, y2 in ((w - d, d, w - 2, 2), (d, h - d, 2, h - 2)):
+        body += f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="#cdb400" stroke-width="1"/>\n'
+    body += (f'<rect x="8.5" y="8.5" width="{w - 17}" height="{h - 17}" fill="#fff896" '
+             'stroke="#d6c400" stroke-width="1"/>\n')
+    return svg(width, height, body)
 
 
 def brick_red():
     width, height = 79, 42
-    s = SS
-    img = canvas(width, height)
-    draw = ImageDraw.Draw(img)
-    box = [1 * s, 2 * s, (width - 1) * s - 1, (height - 2) * s - 1]
-    radius = (box[3] - box[1]) // 2
-    mask = Image.new("L", img.size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle(box, radius=radius, fill=255)
-    base = (214, 49, 82)
-
-    def colour(t):
-        # Brighter across the upper third, deeper towards the bottom: a rounded body.
-        if t < 0.35:
-            return mix((240, 120, 145), base, t / 0.35)
-        return mix(base, (120, 20, 45), (t - 0.35) / 0.65)
-
-    shade_rows(img, mask, colour)
-    draw.rounded_rectangle(box, radius=radius, outline=(110, 18, 40, 255), width=s)
+    # Brighter across the upper third, deeper towards the bottom: a rounded body.
+    body = "<defs>" + vertical("body", [(0, (240, 120, 145)), (0.35, (214, 49, 82)),
+                                        (1, (120, 20, 45))]) + "</defs>\n"
+    body += (f'<rect x="1.5" y="2.5" width="{width - 3}" height="{height - 5}" rx="18.5" '
+             'fill="url(#body)" stroke="#6e1228" stroke-width="1"/>\n')
     # A soft glint along the top.
-    draw.rounded_rectangle([12 * s, 7 * s, (width - 12) * s, 11 * s], radius=2 * s,
-                           fill=(248, 170, 186, 255))
-    cy = height * s / 2 + s
-    for cx in (width * s * 0.30, width * s * 0.70):
-        r = 5.5 * s
-        draw.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(0, 150, 170, 255))
-        r2 = 4.2 * s
-        draw.ellipse([cx - r2, cy - r2, cx + r2, cy + r2], fill=(0, 240, 255, 255))
-        r3 = 1.6 * s
-        draw.ellipse([cx - r2 * 0.55 - r3, cy - r2 * 0.55 - r3, cx - r2 * 0.55 + r3,
-                      cy - r2 * 0.55 + r3], fill=(210, 255, 255, 255))
-    return shrink(img, width, height)
+    body += f'<rect x="12" y="7" width="{width - 24}" height="4" rx="2" fill="#f8aaba"/>\n'
+    cy = height / 2 + 1
+    for cx in (width * 0.30, width * 0.70):
+        glint = 4.2 * 0.55
+        body += f'<circle cx="{cx:g}" cy="{cy:g}" r="5.5" fill="#0096aa"/>\n'
+        body += f'<circle cx="{cx:g}" cy="{cy:g}" r="4.2" fill="#00f0ff"/>\n'
+        body += f'<circle cx="{cx - glint:g}" cy="{cy - glint:g}" r="1.6" fill="#d2ffff"/>\n'
+    return svg(width, height, body)
 
 
 def brick_violet():
     size = 47
-    s = SS
-    img = canvas(size, size)
-    draw = ImageDraw.Draw(img)
-    outer = [1 * s, 1 * s, (size - 1) * s - 1, (size - 1) * s - 1]
-    mask = Image.new("L", img.size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle(outer, radius=10 * s, fill=255)
-
-    def colour(t):
-        return mix((205, 140, 230), (105, 35, 135), t)
-
-    shade_rows(img, mask, colour)
-    draw.rounded_rectangle(outer, radius=10 * s, outline=(80, 25, 105, 255), width=s)
+    body = "<defs>" + vertical("ring", [(0, (205, 140, 230)), (1, (105, 35, 135))]) + "</defs>\n"
+    body += (f'<rect x="1.5" y="1.5" width="{size - 3}" height="{size - 3}" rx="10" '
+             'fill="url(#ring)" stroke="#501969" stroke-width="1"/>\n')
     # The flat face of the ring in the named violet.
-    face = [4 * s, 4 * s, (size - 4) * s - 1, (size - 4) * s - 1]
-    draw.rounded_rectangle(face, radius=8 * s, fill=(165, 74, 198, 255))
+    body += f'<rect x="4" y="4" width="{size - 8}" height="{size - 8}" rx="8" fill="#a54ac6"/>\n'
     # The sunken centre: shadow on its upper left edge, light on its lower right.
-    hole = [12 * s, 12 * s, (size - 12) * s - 1, (size - 12) * s - 1]
-    draw.rounded_rectangle(hole, radius=5 * s, fill=(215, 160, 236, 255))
-    draw.rounded_rectangle([hole[0], hole[1], hole[2] - 2 * s, hole[3] - 2 * s], radius=5 * s,
-                           fill=(58, 14, 78, 255))
-    draw.rounded_rectangle([hole[0] + 2 * s, hole[1] + 2 * s, hole[2] - 2 * s, hole[3] - 2 * s],
-                           radius=4 * s, fill=(36, 8, 50, 255))
-    return shrink(img, size, size)
-
-
-# --- logo -------------------------------------------------------------------------------
-
-
-def key_shape(draw, s, ox, oy, fill, outline):
-    """A horizontal key: round bow on the left, shaft, and a bit with two teeth."""
-    bow_r = 30 * s
-    bx, by = ox + bow_r, oy + bow_r
-    shaft_y0, shaft_y1 = by - 7 * s, by + 7 * s
-    shaft_x1 = ox + 300 * s
-    w = 3 * s
-    # Outline first, drawn a little larger, then the yellow body over it.
-    for grow, colour in ((w, outline), (0, fill)):
-        draw.ellipse([bx - bow_r - grow, by - bow_r - grow, bx + bow_r + grow, by + bow_r + grow],
-                     fill=colour)
-        draw.rectangle([bx, shaft_y0 - grow, shaft_x1 + grow, shaft_y1 + grow], fill=colour)
-        draw.rectangle([shaft_x1 - 26 * s - grow, shaft_y1, shaft_x1 + grow, shaft_y1 + 30 * s + grow],
-                       fill=colour)
-        draw.rectangle([shaft_x1 - 64 * s - grow, shaft_y1, shaft_x1 - 44 * s + grow,
-                        shaft_y1 + 22 * s + grow], fill=colour)
-        draw.rectangle([bx + bow_r + 6 * s - grow, shaft_y0 - 6 * s - grow,
-                        bx + bow_r + 14 * s + grow, shaft_y1 + 6 * s + grow], fill=colour)
-    # The hole in the bow shows the ground again.
-    hole = 12 * s
-    draw.ellipse([bx - hole - w, by - hole - w, bx + hole + w, by + hole + w], fill=outline)
-    return (bx, by, hole)
+    hole = size - 24
+    body += f'<rect x="12" y="12" width="{hole}" height="{hole}" rx="5" fill="#d7a0ec"/>\n'
+    body += f'<rect x="12" y="12" width="{hole - 2}" height="{hole - 2}" rx="5" fill="#3a0e4e"/>\n'
+    body += f'<rect x="14" y="14" width="{hole - 4}" height="{hole - 4}" rx="4" fill="#240832"/>\n'
+    return svg(size, size, body)
 
 
 LOGO_GROUND = (214, 214, 247)
@@ -334,45 +232,67 @@ LOGO_STREAK = (255, 240, 140)
 LOGO_BROWN = (150, 100, 0)
 
 
+def key_shapes(grow, colour):
+    """A horizontal key: round bow on the left, shaft, and a bit with two teeth."""
+    bx, by, bow_r, shaft_x1 = 60, 48, 30, 330
+    boxes = [(bx, by - 7, shaft_x1, by + 7), (shaft_x1 - 26, by + 7, shaft_x1, by + 37),
+             (shaft_x1 - 64, by + 7, shaft_x1 - 44, by + 29),
+             (bx + bow_r + 6, by - 13, bx + bow_r + 14, by + 13)]
+    fill = rgb(colour)
+    out = f'<circle cx="{bx}" cy="{by}" r="{bow_r + grow}" fill="{fill}"/>\n'
+    for x0, y0, x1, y1 in boxes:
+        out += (f'<rect x="{x0 - grow}" y="{y0 - grow}" width="{x1 - x0 + 2 * grow}" '
+                f'height="{y1 - y0 + 2 * grow}" fill="{fill}"/>\n')
+    return out
+
+
+def letter_paths(text, size, gap, centre_x, top):
+    """The letters of `text` in Liberation Sans Bold as outlines, `gap` apart beyond their
+    advances, centred on `centre_x` with the tallest letter's top at `top`."""
+    font = TTFont(BOLD_FONT)
+    glyphs = font.getGlyphSet()
+    cmap = font.getBestCmap()
+    scale = size / font["head"].unitsPerEm
+    shapes = []
+    for letter in text:
+        glyph = glyphs[cmap[ord(letter)]]
+        bounds = BoundsPen(glyphs)
+        glyph.draw(bounds)
+        pen = SVGPathPen(glyphs)
+        glyph.draw(pen)
+        shapes.append((glyph.width, bounds.bounds[3], pen.getCommands()))
+    total = sum(advance * scale for advance, _, _ in shapes) + gap * (len(text) - 1)
+    highest = max(y_max for _, y_max, _ in shapes)
+    x = centre_x - total / 2
+    placed = []
+    for advance, _, commands in shapes:
+        # Font units run upwards; the picture's run downwards.
+        transform = (f"matrix({scale:.5f} 0 0 {-scale:.5f} {x:.3f} "
+                     f"{top + highest * scale:.3f})")
+        placed.append((transform, commands))
+        x += advance * scale + gap
+    return placed, scale
+
+
 def logo():
     width, height = 360, 204
-    s = SS
-    ground = LOGO_GROUND
-    img = canvas(width, height, ground + (255,))
-    draw = ImageDraw.Draw(img)
-    yellow, deep = LOGO_YELLOW + (255,), LOGO_BROWN + (255,)
-    bx, by, hole = key_shape(draw, s, 30 * s, 18 * s, yellow, deep)
-    draw.ellipse([bx - hole, by - hole, bx + hole, by + hole], fill=ground + (255,))
+    body = f'<rect width="{width}" height="{height}" fill="{rgb(LOGO_GROUND)}"/>\n'
+    body += key_shapes(3, LOGO_BROWN) + key_shapes(0, LOGO_YELLOW)
+    # The hole in the bow shows the ground again.
+    body += f'<circle cx="60" cy="48" r="12" fill="{rgb(LOGO_GROUND)}" stroke="{rgb(LOGO_BROWN)}" stroke-width="3"/>\n'
     # A paler streak along the shaft makes the key look like metal.
-    draw.rectangle([bx + 32 * s, by - 4 * s, 300 * s, by - 2 * s], fill=LOGO_STREAK + (255,))
-    font = ImageFont.truetype(BOLD_FONT, 76 * s)
-    text = "TELVEX"
-    gap = 6 * s  # letters of the bold face touch without a little extra room
-    boxes = [draw.textbbox((0, 0), letter, font=font) for letter in text]
-    total = sum(b[2] - b[0] for b in boxes) + gap * (len(text) - 1)
-    x = (width * s - total) / 2
-    top = min(b[1] for b in boxes)
-    y = 104 * s - top
-    for letter, box in zip(text, boxes):
-        lx = x - box[0]
-        draw.text((lx + 4 * s, y + 4 * s), letter, font=font, fill=LOGO_SHADOW + (255,))
-        draw.text((lx, y), letter, font=font, fill=LOGO_RED + (255,), stroke_width=2 * s,
-                  stroke_fill=LOGO_DARK_RED + (255,))
-        x += box[2] - box[0] + gap
-    return shrink(img, width, height)
-
-
-def logo_palette():
-    """The logo's 16 colours: its inks and the blends its smoothed edges need."""
-    inks = [LOGO_GROUND, LOGO_SHADOW, LOGO_RED, LOGO_DARK_RED, LOGO_YELLOW, LOGO_STREAK,
-            LOGO_BROWN]
-    pairs = [(LOGO_GROUND, LOGO_DARK_RED, 1 / 3), (LOGO_GROUND, LOGO_DARK_RED, 2 / 3),
-             (LOGO_SHADOW, LOGO_DARK_RED, 0.5), (LOGO_GROUND, LOGO_SHADOW, 0.5),
-             (LOGO_RED, LOGO_DARK_RED, 0.5), (LOGO_YELLOW, LOGO_BROWN, 0.5),
-             (LOGO_GROUND, LOGO_BROWN, 0.5), (LOGO_YELLOW, LOGO_STREAK, 0.5),
-             (LOGO_GROUND, LOGO_SHADOW, 0.25)]
-    return inks + [mix(a, b, t) for a, b, t in pairs]
-
+    body += f'<rect x="92" y="44" width="208" height="2" fill="{rgb(LOGO_STREAK)}"/>\n'
+    letters, scale = letter_paths("TELVEX", 76, 6, width / 2, 104)
+    for transform, commands in letters:
+        body += (f'<path transform="translate(4 4) {transform}" d="{commands}" '
+                 f'fill="{rgb(LOGO_SHADOW)}"/>\n')
+    # A dark rim: the outline stroked twice as wide as it shows, then the letter over it.
+    for transform, commands in letters:
+        body += (f'<path transform="{transform}" d="{commands}" fill="{rgb(LOGO_DARK_RED)}" '
+                 f'stroke="{rgb(LOGO_DARK_RED)}" stroke-width="{4 / scale:.1f}"/>\n')
+    for transform, commands in letters:
+        body += f'<path transform="{transform}" d="{commands}" fill="{rgb(LOGO_RED)}"/>\n'
+    return svg(width, height, body)
 
 # --- farewell clown ---------------------------------------------------------------------
 
@@ -448,13 +368,10 @@ def clown():
 
 
 def main():
-    save_gif(paddle(), PICTURES / "paddle.gif")
-    save_gif(ball(), PICTURES / "ball.gif")
-    save_gif(brick_green(), PICTURES / "brick_green.gif")
-    save_gif(brick_yellow(), PICTURES / "brick_yellow.gif")
-    save_gif(brick_red(), PICTURES / "brick_red.gif")
-    save_gif(brick_violet(), PICTURES / "brick_violet.gif")
-    save_gif(logo(), PICTURES / "logo.gif", colours=16, fixed=logo_palette())
+    for name, svg in (("paddle", paddle()), ("ball", ball()), ("brick_green", brick_green()),
+                      ("brick_yellow", brick_yellow()), ("brick_red", brick_red()),
+                      ("brick_violet", brick_violet()), ("logo", logo())):
+        (PICTURES / f"{name}.svg").write_text(svg, encoding="utf-8")
     save_gif(clown(), BEELD / "clown.gif")
 
 

@@ -21,12 +21,13 @@ const char* const kLabel1 =
 
 }  // namespace
 
-FarewellWindow::FarewellWindow(const QImage& picture) : TwipsPage(kPeach) {
+FarewellWindow::FarewellWindow(const QImage& picture, double pixelsPerTwip)
+    : TwipsPage(kPeach, pixelsPerTwip, PageOrigin::Centred) {
   setWindowTitle("ZELMO FRAVIK");
   useTitleBarOnly(*this);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  addPicture(picture, {3120, 0, 6375, 6255})->setObjectName("imgKind");
+  addPicture([picture](QSize) { return picture; }, {3120, 0, 6375, 6255})->setObjectName("imgKind");
   const TextStyle navy{kNavy, 15.75};
   addLabel("Bedankt. ", {3960, 6120, 1455, 495}, navy)->setObjectName("Label2");
   TextStyle wrapped = navy;
@@ -37,12 +38,18 @@ FarewellWindow::FarewellWindow(const QImage& picture) : TwipsPage(kPeach) {
 
   timer2_.setSingleShot(true);
   timer2_.setInterval(kTimer2Ms);
-  connect(&timer2_, &QTimer::timeout, this, &FarewellWindow::timeUp);
+  connect(&timer2_, &QTimer::timeout, this, &QWidget::close);
   timer2_.start();
 }
 
 void FarewellWindow::closeEvent(QCloseEvent* event) {
-  // Only the end of the program closes it.
+  // Closed by the window manager, it ends the program as its timer would; the window stays
+  // until the program is gone.
+  if (!ended_) {
+    ended_ = true;
+    timer2_.stop();
+    emit timeUp();
+  }
   event->ignore();
 }
 

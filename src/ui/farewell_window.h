@@ -11,16 +11,18 @@
 namespace korvelin {
 
 // `frmEinde`: the thank-you page; the program ends when `Timer2` runs out, whatever the player
-// does meanwhile.
+// does meanwhile, or when the window manager closes the page before.
 class FarewellWindow : public TwipsPage {
   Q_OBJECT
 
  public:
-  // `picture` is the farewell picture, loaded by the caller from the program folder.
-  explicit FarewellWindow(const QImage& picture);
+  // `picture` is the farewell picture, loaded by the caller from the program folder;
+  // `pixelsPerTwip` the main window's scale.
+  FarewellWindow(const QImage& picture, double pixelsPerTwip);
   QTimer& Timer2() { return timer2_; }
 
  signals:
+  // The program is to end.
   void timeUp();
 
  protected:
@@ -28,6 +30,7 @@ class FarewellWindow : public TwipsPage {
 
  private:
   QTimer timer2_;
+  bool ended_ = false;
 };
 
 // The caption of `Label1` as its lines: its runs of blanks part its phrases.

@@ -21,6 +21,9 @@ namespace {
 
 // Passes further apart than a frame of the display are drawn with the motion in between.
 constexpr std::int64_t kFrameNs = 16'666'667;
+// When one of the game's windows closes and another takes over, a window manager may take a
+// while to hand it the focus: only a loss that lasts this long is leaving.
+constexpr int kLeavingSettleMs = 600;
 
 // Opened by its own bytes, so that a folder name that is not UTF-8 still leads to the picture.
 QImage readPicture(const std::filesystem::path& path) {
@@ -79,13 +82,17 @@ GameShell::GameShell(const Options& options, std::filesystem::path programFolder
     return true;
   });
   connect(&scheduler_, &PassScheduler::passed, this, &GameShell::afterPass);
+  leavingCheck_.setSingleShot(true);
+  leavingCheck_.setInterval(kLeavingSettleMs);
+  connect(&leavingCheck_, &QTimer::timeout, this, &GameShell::pauseWhileAway);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
             applicationState_ = state;
-            // Looked at once the events of the moment are handled, so that focus passing
-            // between two of the game's own windows does not count as leaving.
-            if (state != Qt::ApplicationActive) {
-              QMetaObject::invokeMethod(this, &GameShell::pauseWhileAway, Qt::QueuedConnection);
+            // Focus passing between two of the game's own windows is not leaving.
+            if (state == Qt::ApplicationActive) {
+              leavingCheck_.stop();
+            } else if (!leavingCheck_.isActive()) {
+              leavingCheck_.start();
             }
           });
 }
@@ -132,7 +139,8 @@ Answer GameShell::askPlayer(const Message& message) {
 void GameShell::window(WindowCommand command) {
   switch (command) {
     case WindowCommand::ShowMain:
-      return showMain();
+      // Start and Restart: the game covers the screen again, whatever became of the window.
+      return showMain(true);
     case WindowCommand::HideMain:
       return main_->hide();
     case WindowCommand::CloseMain:
@@ -189,8 +197,9 @@ void GameShell::afterPass() {
   main_->canvas().passed(interval > kFrameNs ? interval : 0);
 }
 
-void GameShell::showMain() {
-  showMaximised(*main_);
+void GameShell::showMain(bool maximise) {
+  if (maximise || !main_->isVisible())
+    showMaximised(*main_);
   main_->activateWindow();
   // A replay begins where the player would: once the main window is there.
   if (replayFeed_ && !replayStarted_) {
@@ -200,16 +209,16 @@ void GameShell::showMain() {
 }
 
 void GameShell::openIntro() {
-  auto* intro = new IntroWindow(screenScale(*main_));
-  connect(intro, &IntroWindow::handOver, this, &GameShell::showMain);
+  auto* intro = new IntroWindow(main_->pixelsPerTwip());
+  connect(intro, &IntroWindow::handOver, this, [this] { showMain(false); });
   if (report_)
     connect(intro, &IntroWindow::firstPainted, report_.get(), &PaceReport::introShown);
   intro->show();
 }
 
 void GameShell::openInfo() {
-  auto* info = new InfoWindow;
-  connect(info, &InfoWindow::agreed, this, &GameShell::showMain);
+  auto* info = new InfoWindow(main_->pixelsPerTwip());
+  connect(info, &InfoWindow::agreed, this, [this] { showMain(false); });
   showMaximised(*info);
   info->activateWindow();
 }
@@ -223,7 +232,7 @@ void GameShell::openFarewell() {
     askPlayer({"Korvelin", text, Buttons::Ok});
     return endProgram_(1);
   }
-  auto* farewell = new FarewellWindow(picture);
+  auto* farewell = new FarewellWindow(picture, main_->pixelsPerTwip());
   connect(farewell, &FarewellWindow::timeUp, this, [this] { endProgram_(0); });
   showMaximised(*farewell);
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ class GameShell : public QObject, public Platform {
   frmMorvane& game() { return game_; }
   MainWindow& mainWindow() { return *main_; }
   PassScheduler& scheduler() { return scheduler_; }
+  // Runs out a moment after the program lost the focus; it pauses the game if the focus has
+  // not come back to one of the game's windows by then.
+  QTimer& leavingCheck() { return leavingCheck_; }
 
   float screenWidth() const override;
   std::string programFolder() const override;
@@ -61,7 +65,8 @@ class GameShell : public QObject, public Platform {
   void openIntro();
   void openInfo();
   void openFarewell();
-  void showMain();
+  // Shows the main window; `maximise` also when it is visible.
+  void showMain(bool maximise);
   void pauseWhileAway();
 
   std::filesystem::path programFolder_;
@@ -81,6 +86,7 @@ class GameShell : public QObject, public Platform {
   bool keyGraceGiven_ = false;
   std::unique_ptr<PaceReport> report_;
   Qt::ApplicationState applicationState_ = Qt::ApplicationActive;
+  QTimer leavingCheck_;
 };
 
 }  // namespace korvelin

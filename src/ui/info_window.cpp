@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info_window.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -43,13 +44,15 @@ QString agreementText() {
 
 }  // namespace
 
-InfoWindow::InfoWindow()
-    : TwipsPage(kLightGrey), text2_(new QPlainTextEdit), cmdSluit_(new WrappingButton) {
+InfoWindow::InfoWindow(double pixelsPerTwip)
+    : TwipsPage(kLightGrey, pixelsPerTwip, PageOrigin::Centred),
+      text2_(new QPlainTextEdit),
+      cmdSluit_(new WrappingButton) {
   setWindowTitle("TELVEX - Uw partner in educatieve software");
   useTitleBarOnly(*this);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  addPicture(logoImage(), {360, 240, 3240, 2220});
+  addPicture(logoImage, {360, 240, 3240, 2220})->setObjectName("imgLogo");
   const TextStyle contact{kBlue, 12};
   addLabel("E-mail : ", {3840, 240, 1095, 375}, contact);
   addLabel("info@telvex.example", {5760, 240, 3255, 375}, contact);
@@ -71,10 +74,17 @@ InfoWindow::InfoWindow()
   bold.setBold(true);
   cmdSluit_->setFont(bold);
   place(cmdSluit_, {4680, 7440, 3375, 615}, 9.75);
-  connect(cmdSluit_, &QPushButton::clicked, this, [this] {
+  connect(cmdSluit_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void InfoWindow::closeEvent(QCloseEvent* event) {
+  // The window manager's close (or Alt+F4) agrees as the button does: the game must never be
+  // left running with no window to see it by.
+  if (!agreed_) {
+    agreed_ = true;
     emit agreed();
-    close();
-  });
+  }
+  event->accept();
 }
 
 }  // namespace korvelin

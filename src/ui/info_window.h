@@ -14,17 +14,23 @@ class InfoWindow : public TwipsPage {
   Q_OBJECT
 
  public:
-  InfoWindow();
+  // `pixelsPerTwip`: the main window's scale.
+  explicit InfoWindow(double pixelsPerTwip);
   QPlainTextEdit& Text2() { return *text2_; }
   QPushButton& cmdSluit() { return *cmdSluit_; }
 
  signals:
-  // `cmdSluit` was clicked: the main window is to be shown; the info window then closes.
+  // `cmdSluit` was clicked, or the window was closed another way: the main window is to be
+  // shown; the info window then closes.
   void agreed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QPlainTextEdit* text2_;
   QPushButton* cmdSluit_;
+  bool agreed_ = false;
 };
 
 }  // namespace korvelin

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/intro_window.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QScreen>
 
@@ -17,6 +18,8 @@ using namespace colours;
 constexpr double kWidth = 7890;
 constexpr double kHeight = 5550;
 constexpr int kTimer1Ms = 3000;
+// The thin fixed border round the card, in pixels.
+constexpr int kBorder = 1;
 
 // `FrameIntro`; every other control lies inside it and is placed from its corner.
 const QRectF kFrame(360, 240, 7200, 5010);
@@ -27,18 +30,20 @@ QRectF inFrame(double left, double top, double width, double height) {
 
 }  // namespace
 
-IntroWindow::IntroWindow(double pixelsPerTwip) : TwipsPage(kLightGrey, pixelsPerTwip) {
+IntroWindow::IntroWindow(double pixelsPerTwip)
+    : TwipsPage(kLightGrey, pixelsPerTwip, PageOrigin::Corner, kBorder) {
+  // No title bar and no taskbar entry; the window draws its own thin border.
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(programIcon());
-  setFixedSize(qRound(kWidth * pixelsPerTwip), qRound(kHeight * pixelsPerTwip));
+  setFixedSize(pixelSize(kWidth, kHeight));
   move(screen()->availableGeometry().center() - rect().center());
 
   auto* frame = new QFrame;
   frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   place(frame, kFrame);
 
-  addPicture(logoImage(), inFrame(120, 240, 3255, 2175));
+  addPicture(logoImage, inFrame(120, 240, 3255, 2175))->setObjectName("imgLogo");
   const TextStyle title{kRed, 32.25, true, Qt::AlignHCenter, false, false, true};
   addLabel("Zelmo", inFrame(4320, 120, 1530, 765), title);
   addLabel("Fravik", inFrame(4080, 840, 2130, 765), title);
@@ -55,11 +60,18 @@ IntroWindow::IntroWindow(double pixelsPerTwip) : TwipsPage(kLightGrey, pixelsPer
 
   timer1_.setSingleShot(true);
   timer1_.setInterval(kTimer1Ms);
-  connect(&timer1_, &QTimer::timeout, this, [this] {
-    emit handOver();
-    close();
-  });
+  connect(&timer1_, &QTimer::timeout, this, &QWidget::close);
   timer1_.start();
+}
+
+void IntroWindow::closeEvent(QCloseEvent* event) {
+  // Closed by its timer or by the window manager, it hands over at once, and only once.
+  if (!handedOver_) {
+    handedOver_ = true;
+    timer1_.stop();
+    emit handOver();
+  }
+  event->accept();
 }
 
 void IntroWindow::paintEvent(QPaintEvent* event) {

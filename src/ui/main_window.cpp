@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <optional>
 
 #include "ui/window_placement.h"
@@ -53,6 +55,21 @@ void MainWindow::refresh() {
 void MainWindow::closeForGame() {
   closingForGame_ = true;
   close();
+}
+
+double MainWindow::pixelsPerTwip() const {
+  if (shown_)
+    return canvas_->scale().factor;
+  // The screen's free area less the title bar and the menu bar.
+  QSize area = screen()->availableGeometry().size();
+  area.rheight() -=
+      style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar()->sizeHint().height();
+  return TwipScale::fit(area).factor;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  shown_ = true;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

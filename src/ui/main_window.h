@@ -26,6 +26,9 @@ class MainWindow : public QMainWindow {
   void refresh();
   // The game closes its window: that is not a Stop.
   void closeForGame();
+  // Pixels per twip of the playfield: what it has on screen, or before the window was first
+  // shown, what it will have once maximised.
+  double pixelsPerTwip() const;
 
  signals:
   void keyDown(std::int16_t code);
@@ -36,12 +39,14 @@ class MainWindow : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   const frmMorvane& game_;
   PlayfieldView* canvas_;
   GameMenu* menu_;
   bool closingForGame_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace korvelin

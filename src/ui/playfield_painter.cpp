@@ -42,10 +42,13 @@ PlayfieldPainter::PlayfieldPainter(QPainter& painter, const TwipScale& scale)
 void PlayfieldPainter::sprite(const Sprite& sprite) {
   if (!sprite.Visible)
     return;
-  const QImage& image = spriteImage(sprite.picture);
+  const QRectF box = scale_.rect(sprite.Left, sprite.Top, sprite.Width, sprite.Height);
+  // Rendered for the device pixels it covers, so it is drawn without stretching.
+  const QSize devicePixels = (box.size() * painter_.device()->devicePixelRatioF()).toSize();
+  const QImage& image = spriteImage(sprite.picture, devicePixels);
   if (image.isNull())
     return;
-  painter_.drawImage(scale_.rect(sprite.Left, sprite.Top, sprite.Width, sprite.Height), image);
+  painter_.drawImage(box, image);
 }
 
 void PlayfieldPainter::line(const LineShape& line) {

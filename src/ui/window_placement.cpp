@@ -4,8 +4,6 @@
 
 #include <QScreen>
 
-#include "ui/twips.h"
-
 namespace korvelin {
 
 void useTitleBarOnly(QWidget& window) {
@@ -13,14 +11,11 @@ void useTitleBarOnly(QWidget& window) {
 }
 
 void showMaximised(QWidget& window) {
-  if (window.isVisible())
+  if (window.isVisible() && window.isMaximized())
     return;
-  window.setGeometry(window.screen()->availableGeometry());
+  if (!window.isVisible())
+    window.setGeometry(window.screen()->availableGeometry());
   window.showMaximized();
-}
-
-double screenScale(const QWidget& window) {
-  return TwipScale::fit(window.screen()->availableGeometry().size()).factor;
 }
 
 }  // namespace korvelin

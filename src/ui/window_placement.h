@@ -8,10 +8,8 @@ namespace korvelin {
 
 // A title bar with the caption and no close, minimise or maximise button.
 void useTitleBarOnly(QWidget& window);
-// Maximised; without a window manager to do it, the window is given the screen's free area.
+// Shown and maximised, also when it was shown before and changed since; without a window
+// manager to do it, the window is given the screen's free area.
 void showMaximised(QWidget& window);
-// Pixels per twip of the secondary windows: the scale at which the design screen fills the
-// screen, as the main window shows it.
-double screenScale(const QWidget& window);
 
 }  // namespace korvelin

@@ -9,6 +9,8 @@ start_xvfb() {
     Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$display"
+    # The game is to draw on this server, whatever platform the caller's environment names.
+    export QT_QPA_PLATFORM=xcb
     for _ in $(seq 50); do
       xdpyinfo >/dev/null 2>&1 && return 0
       sleep 0.1
@@ -20,6 +22,20 @@ start_xvfb() {
 }
 
 stop_xvfb() { kill "${xvfb_pid:-}" 2>/dev/null; wait "${xvfb_pid:-}" 2>/dev/null; }
+
+# A real window manager on the server: title bars, focus, Alt+F4.
+start_openbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  openbox_pid=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start" >&2
+  return 1
+}
+
+stop_openbox() { kill "${openbox_pid:-}" 2>/dev/null; wait "${openbox_pid:-}" 2>/dev/null; }
 
 # Pixels of a screenshot within 8% of a colour (given as "rgb(r,g,b)").
 count_colour() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ui/pictures.h"
+#include "ui/playfield_painter.h"
 #include "ui_support.h"
 
 using namespace korvelin;
@@ -21,7 +22,8 @@ bool near(QRgb a, QRgb b) {
 // The source pixels that may land on the screen pixel at a point of the sprite, as they look
 // on the black playfield.
 QList<QRgb> sourceColours(const Sprite& sprite, const TwipScale& scale, double u, double v) {
-  const QImage& image = spriteImage(sprite.picture);
+  const QImage& image =
+      spriteImage(sprite.picture, scale.rect(0, 0, sprite.Width, sprite.Height).size().toSize());
   const int x = static_cast<int>(u * image.width());
   const int y = static_cast<int>(v * image.height());
   const int rx = static_cast<int>(std::ceil(image.width() / scale.pixels(sprite.Width))) + 1;
@@ -103,6 +105,50 @@ class CanvasTest : public QObject {
     const QRectF screen = scale.rect(0, 0, 12000, 9000);
     if (screen.left() >= 2)
       QCOMPARE(shot.pixel(int(screen.left()) - 2, line.y()), qRgb(0, 0, 0));
+  }
+
+  // Catches pictures stretched from a smaller rendering on a screen of device pixel ratio 2: each
+  // sprite's pixels must match its drawing rendered at the device pixels of its box, and must
+  // not match the drawing rendered at the box's logical size and stretched.
+  void picturesSharpAtDeviceRatioTwo() {
+    QImage screen(3840, 2160, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    screen.fill(Qt::black);
+    // 0.24 device pixels per twip: boxes in multiples of 25 twips land on whole pixels.
+    const TwipScale scale = TwipScale::fit(QSizeF(1920, 1080));
+    struct Case {
+      Sprite sprite;
+      const char* resource;
+    };
+    const Case cases[] = {
+        {{1000, 1000, 450, 225, true, Picture::GreenBrick}, ":/pictures/brick_green.svg"},
+        {{2000, 1000, 450, 225, true, Picture::YellowBrick}, ":/pictures/brick_yellow.svg"},
+        {{3000, 1000, 450, 250, true, Picture::RedBrick}, ":/pictures/brick_red.svg"},
+        {{4000, 1000, 425, 250, true, Picture::VioletBrick}, ":/pictures/brick_violet.svg"},
+        {{1000, 3000, 1800, 350, true, Picture::Paddle}, ":/pictures/paddle.svg"},
+        {{1000, 4000, 1325, 350, true, Picture::Paddle}, ":/pictures/paddle.svg"},  // a life
+        {{4000, 4000, 250, 250, true, Picture::Ball}, ":/pictures/ball.svg"},
+    };
+    {
+      QPainter painter(&screen);
+      PlayfieldPainter playfield(painter, scale);
+      for (const Case& c : cases) playfield.sprite(c.sprite);
+    }
+    for (const Case& c : cases) {
+      const QRectF logical =
+          scale.rect(c.sprite.Left, c.sprite.Top, c.sprite.Width, c.sprite.Height);
+      const QRect device(QPoint(qRound(logical.x() * 2), qRound(logical.y() * 2)),
+                         (logical.size() * 2).toSize());
+      const QImage drawn = screen.copy(device);
+      const QImage sharp = testing::renderedDrawing(c.resource, device.size());
+      const QImage stretched =
+          testing::renderedDrawing(c.resource, logical.size().toSize())
+              .scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const double sharpDifference = testing::meanDifference(drawn, sharp);
+      const double stretchedDifference = testing::meanDifference(drawn, stretched);
+      QVERIFY2(sharpDifference < 0.25, c.resource);
+      QVERIFY2(stretchedDifference > 2.0, c.resource);
+    }
   }
 
   // "bye bye" shows only when Stop has made it visible.

@@ -100,20 +100,24 @@ class KeysTest : public QObject {
   void leavingTheApplicationPauses() {
     Shell s;
     frmMorvane& game = s.shell->game();
-    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-    QCoreApplication::processEvents();
+    QTimer& check = s.shell->leavingCheck();
+    const auto leaveFor = [&](bool comingBack) {
+      emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+      if (comingBack)
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+      if (check.isActive())
+        QMetaObject::invokeMethod(&check, "timeout");
+    };
+    leaveFor(false);
     QVERIFY2(s.dialog.asked.empty(), "no game runs yet");
 
     game.menu(MenuId::mnuStart);
     s.shell->scheduler().sync();
-    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-    // Focus passing between the game's own windows goes inactive and back at once.
-    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    QCoreApplication::processEvents();
+    // Focus passing between the game's own windows goes inactive and back within a moment.
+    leaveFor(true);
     QVERIFY(!game.state.Pauzeren);
 
-    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-    QCoreApplication::processEvents();
+    leaveFor(false);
     QVERIFY(game.state.Pauzeren);
     QCOMPARE(s.dialog.asked.size(), std::size_t{1});
     QCOMPARE(s.dialog.asked[0].text, std::string("Klik op de letter V om verder te spelen"));

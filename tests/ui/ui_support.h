@@ -77,6 +77,12 @@ struct Shell {
   std::unique_ptr<GameShell> shell;
 };
 
+// The drawing of a resource rendered straight at `size`, and the mean difference of two
+// images of one size per colour channel (0 to 255): a picture drawn sharp at its size differs
+// little from the rendering, a small one stretched up differs much.
+QImage renderedDrawing(const QString& resource, QSize size);
+double meanDifference(const QImage& a, const QImage& b);
+
 // The top-level window of a type that is open now, or nullptr.
 template <typename Window>
 Window* openWindow();
