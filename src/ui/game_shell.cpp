@@ -56,6 +56,10 @@ GameShell::GameShell(const Options& options, std::filesystem::path programFolder
       keys_([this](bool down, std::int16_t code) { keyToGame(down, code); }) {
   if (options.reportPasses)
     report_ = std::make_unique<PaceReport>(game_, clock);
+  if (!options.playLevel.empty()) {
+    playingOneLevel_ = true;
+    game_.playOnlyLevel(std::filesystem::absolute(options.playLevel));
+  }
 
   // While a replay plays, the player only watches.
   connect(&main_->gameMenu(), &GameMenu::chosen, this, [this](MenuId id) {
@@ -104,7 +108,14 @@ void GameShell::replay(Replay replay) {
 }
 
 void GameShell::start() {
-  openIntro();
+  // A level author trying a level goes straight to the game; a replay of such a try begins
+  // it by itself once the main window is there.
+  if (!playingOneLevel_)
+    openIntro();
+  else if (replayFeed_)
+    showMain();
+  else
+    choose(MenuId::mnuStart);
 }
 
 float GameShell::screenWidth() const {

@@ -63,6 +63,11 @@ int main(int argc, char* argv[]) {
   if (options.checkLevels)
     return korvelin::checkLevelsCommand(options, programFolder);
 
+  if (!options.playLevel.empty() && !std::filesystem::is_regular_file(options.playLevel)) {
+    std::fprintf(stderr, "korvelin: no level file %s\n", options.playLevel.c_str());
+    return 2;
+  }
+
   std::optional<korvelin::Replay> replay;
   if (!options.replayFile.empty()) {
     replay = korvelin::loadReplay(options.replayFile);

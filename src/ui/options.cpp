@@ -20,6 +20,8 @@ constexpr std::string_view kHelp =
     "  --replay FILE             play the game recorded in FILE again\n"
     "  --headless                with --replay: no window, a summary at the end\n"
     "  --trace                   with --headless: the game's state after every pass\n"
+    "  --play-level FILE         begin a game at once, without the intro, with the\n"
+    "                            level in FILE as every level (test play)\n"
     "  --check-levels [DIR]      check the level files in DIR (default: the program\n"
     "                            folder's Data) and print what each holds\n"
     "  --counts-per-second N     counts delivered to the game's pacer per second\n"
@@ -42,6 +44,7 @@ enum OptionId : int {
   kHeadless,
   kTrace,
   kCheckLevels,
+  kPlayLevel,
 };
 
 constexpr option kLongOptions[] = {
@@ -55,6 +58,7 @@ constexpr option kLongOptions[] = {
     {"headless", no_argument, nullptr, kHeadless},
     {"trace", no_argument, nullptr, kTrace},
     {"check-levels", no_argument, nullptr, kCheckLevels},
+    {"play-level", required_argument, nullptr, kPlayLevel},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -86,6 +90,8 @@ std::optional<std::string> conflict(const Options& options, bool countsGiven) {
        "--check-levels and --replay cannot go together"},
       {options.checkLevels && !options.recordFile.empty(),
        "--check-levels and --record cannot go together"},
+      {!options.playLevel.empty() && (windowless || !options.replayFile.empty()),
+       "--play-level goes with neither --replay nor --check-levels"},
       {windowless && options.reportPasses, "--report-passes needs the game's window"},
       {windowless && countsGiven, "--counts-per-second needs the game's window"},
   };
@@ -144,12 +150,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         break;
       case kProgramFolder:
       case kRecord:
-      case kReplay: {
+      case kReplay:
+      case kPlayLevel: {
         if (value.empty())
           return refused("--" + std::string(optionName(id)) + " needs a name, not an empty word");
         std::filesystem::path& target = id == kProgramFolder ? options.programFolder
                                         : id == kRecord      ? options.recordFile
-                                                             : options.replayFile;
+                                        : id == kReplay      ? options.replayFile
+                                                             : options.playLevel;
         target = value;
         break;
       }

@@ -25,6 +25,8 @@ struct Options {
   bool trace = false;     // with a headless replay: a line of the game's state after every pass
   bool checkLevels = false;
   std::filesystem::path levelsFolder;  // for checkLevels; empty: the program folder's Data
+  // A level author's try-out: no intro, a game begins at once, and every level is this file.
+  std::filesystem::path playLevel;
 };
 
 struct ParsedOptions {
