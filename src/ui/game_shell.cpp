@@ -113,7 +113,7 @@ void GameShell::start() {
   if (!playingOneLevel_)
     openIntro();
   else if (replayFeed_)
-    showMain();
+    showMain(false);
   else
     choose(MenuId::mnuStart);
 }

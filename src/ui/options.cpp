@@ -90,8 +90,7 @@ std::optional<std::string> conflict(const Options& options, bool countsGiven) {
        "--check-levels and --replay cannot go together"},
       {options.checkLevels && !options.recordFile.empty(),
        "--check-levels and --record cannot go together"},
-      {!options.playLevel.empty() && (windowless || !options.replayFile.empty()),
-       "--play-level goes with neither --replay nor --check-levels"},
+      {windowless && !options.playLevel.empty(), "--play-level needs the game's window"},
       {windowless && options.reportPasses, "--report-passes needs the game's window"},
       {windowless && countsGiven, "--counts-per-second needs the game's window"},
   };
