@@ -121,8 +121,8 @@ cp -r "$work/Data" "$odd/Data"
 cp "$replays/hard_series_two_stopped.replay" "$odd/game-"$'\xff'.replay
 expect replay-name-not-utf8 0 '"passes":1400,"score":6' -- \
   "$korvelin" --replay "$odd/game-"$'\xff'.replay --headless --program-folder "$replays"
-expect program-folder-not-utf8 1 'morvLevel22:2:5: error' -- "$korvelin" --check-levels --program-folder "$odd"
-expect levels-folder-not-utf8 1 'morvLevel22:2:5: error' -- "$korvelin" --check-levels "$odd/Data"
+expect program-folder-not-utf8 1 'morvLevel11:2:1: error' -- "$korvelin" --check-levels --program-folder "$odd"
+expect levels-folder-not-utf8 1 'morvLevel11:2:1: error' -- "$korvelin" --check-levels "$odd/Data"
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]
