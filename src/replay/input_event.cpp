@@ -4,14 +4,102 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "game/game_state.h"
 
 namespace korvelin {
 
+namespace {
+
+constexpr std::array<std::int16_t, 6> kGameKeys{kKeySpace, kKeyLeft, kKeyUp,
+                                                kKeyRight, kKeyP,    kKeyV};
+
+// The one byte of a packed input: a key press, a key release, or a menu command with the
+// answer to its question.
+constexpr int kFirstKeyUp = kGameKeys.size();
+constexpr int kFirstMenu = 2 * kGameKeys.size();
+
+int packedInput(const InputEvent& event) {
+  if (event.kind == InputKind::Menu) {
+    if (!isMenuCommand(event.menu) || (event.yes && event.menu != MenuId::mnuSnelheid))
+      throw std::invalid_argument("not a menu command of the game");
+    return kFirstMenu + 2 * static_cast<int>(event.menu) + (event.yes ? 1 : 0);
+  }
+  const auto key = std::find(kGameKeys.begin(), kGameKeys.end(), event.code);
+  if (key == kGameKeys.end() || event.yes)
+    throw std::invalid_argument("not a key of the game");
+  const int index = static_cast<int>(key - kGameKeys.begin());
+  return event.kind == InputKind::KeyDown ? index : kFirstKeyUp + index;
+}
+
+}  // namespace
+
+InputEvents::InputEvents(std::initializer_list<InputEvent> events) {
+  for (const InputEvent& event : events) push_back(event);
+}
+
+void InputEvents::push_back(const InputEvent& event) {
+  if (event.pass < lastPass_)
+    throw std::invalid_argument("the pass counts go back");
+  const int input = packedInput(event);
+  // The passes since the last input, seven bits a byte, the high bit saying more follow.
+  for (std::uint64_t delta = event.pass - lastPass_;; delta >>= 7) {
+    if (delta < 0x80) {
+      bytes_.push_back(static_cast<std::uint8_t>(delta));
+      break;
+    }
+    bytes_.push_back(static_cast<std::uint8_t>(delta | 0x80));
+  }
+  bytes_.push_back(static_cast<std::uint8_t>(input));
+  lastPass_ = event.pass;
+  ++size_;
+}
+
+InputEvents::Iterator::Iterator(const std::uint8_t* at, const std::uint8_t* end)
+    : at_(at), next_(at), end_(end) {
+  decode();
+}
+
+InputEvents::Iterator& InputEvents::Iterator::operator++() {
+  at_ = next_;
+  decode();
+  return *this;
+}
+
+InputEvents::Iterator InputEvents::Iterator::operator++(int) {
+  Iterator before = *this;
+  ++*this;
+  return before;
+}
+
+void InputEvents::Iterator::decode() {
+  if (next_ == end_)
+    return;
+  std::uint64_t delta = 0;
+  for (int shift = 0;; shift += 7) {
+    const std::uint8_t byte = *next_++;
+    delta |= std::uint64_t{byte & 0x7fu} << shift;
+    if (byte < 0x80)
+      break;
+  }
+  const int input = *next_++;
+  const std::uint64_t pass = event_.pass + delta;
+  if (input >= kFirstMenu) {
+    event_ = {.pass = pass,
+              .kind = InputKind::Menu,
+              .menu = static_cast<MenuId>((input - kFirstMenu) / 2),
+              .yes = (input - kFirstMenu) % 2 == 1};
+  } else {
+    const bool up = input >= kFirstKeyUp;
+    event_ = {.pass = pass,
+              .kind = up ? InputKind::KeyUp : InputKind::KeyDown,
+              .code = kGameKeys[up ? input - kFirstKeyUp : input]};
+  }
+}
+
 bool isGameKey(int code) {
-  constexpr std::array kKeys{kKeySpace, kKeyLeft, kKeyUp, kKeyRight, kKeyP, kKeyV};
-  return std::find(kKeys.begin(), kKeys.end(), code) != kKeys.end();
+  return std::find(kGameKeys.begin(), kGameKeys.end(), code) != kGameKeys.end();
 }
 
 bool isMenuCommand(MenuId id) {

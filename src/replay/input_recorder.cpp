@@ -30,11 +30,8 @@ void InputRecorder::handle(InputEvent event) {
   // A Yes to the speed question does nothing but disable its item.
   event.yes = event.kind == InputKind::Menu && event.menu == MenuId::mnuSnelheid &&
               speedItemWasEnabled && !frm_.window.menu[MenuId::mnuSnelheid].Enabled;
-  events_.push_back(event);
-}
-
-Replay InputRecorder::replay() const {
-  return {events_, frm_.passesRun()};
+  if (sink_)
+    sink_(event);
 }
 
 }  // namespace korvelin

@@ -7,6 +7,7 @@
 
 #include "sound/qt_sound_player.h"
 #include "ui/game_shell.h"
+#include "ui/live_recording.h"
 #include "ui/options.h"
 #include "ui/quit_on_signal.h"
 #include "ui/windowless_commands.h"
@@ -23,7 +24,8 @@ bool needsWindow(int argc, char* argv[]) {
   return true;
 }
 
-int play(const korvelin::Options& options, std::optional<korvelin::Replay> replay) {
+int play(const korvelin::Options& options, std::optional<korvelin::Replay> replay,
+         korvelin::LiveRecording* recording) {
   // The program ends through its farewell window, not when a window happens to be the last.
   QApplication::setQuitOnLastWindowClosed(false);
   korvelin::QuitOnSignal quitOnSignal;
@@ -36,12 +38,12 @@ int play(const korvelin::Options& options, std::optional<korvelin::Replay> repla
                             [](int status) { QApplication::exit(status); });
   if (replay)
     shell.replay(std::move(*replay));
+  if (recording)
+    shell.recordTo([recording](const korvelin::InputEvent& event) { recording->add(event); });
   shell.start();
   const int status = QApplication::exec();
-  if (!options.recordFile.isEmpty() &&
-      !korvelin::saveRecording(shell.recording(), options.recordFile)) {
+  if (recording && !recording->finish(shell.game().passesRun()))
     return status == 0 ? 1 : status;
-  }
   return status;
 }
 
@@ -62,6 +64,13 @@ int main(int argc, char* argv[]) {
   if (options.checkLevels)
     return korvelin::checkLevelsCommand(options);
 
+  // Checked before any window opens, so that a game is never played for a recording that
+  // cannot be written.
+  std::unique_ptr<korvelin::LiveRecording> recording;
+  if (!options.recordFile.isEmpty() &&
+      !(recording = korvelin::LiveRecording::open(options.recordFile)))
+    return 2;
+
   std::optional<korvelin::Replay> replay;
   if (!options.replayFile.isEmpty()) {
     replay = korvelin::loadReplay(options.replayFile);
@@ -70,5 +79,5 @@ int main(int argc, char* argv[]) {
   }
   if (options.headless)
     return korvelin::headlessReplayCommand(*replay, options);
-  return play(options, std::move(replay));
+  return play(options, std::move(replay), recording.get());
 }

@@ -17,7 +17,7 @@ struct Options {
   bool reportPasses = false;
   // The folder holding Data, Geluid and Beeld; empty: beside the program or its share folder.
   QString programFolder;
-  QString recordFile;     // writes the game's inputs here when the program ends
+  QString recordFile;     // writes the game's inputs here as they come
   QString replayFile;     // plays these inputs instead of the player's
   bool headless = false;  // with a replay: no window, as fast as possible, a summary at the end
   bool trace = false;     // with a headless replay: a line of the game's state after every pass

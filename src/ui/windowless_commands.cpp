@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 #include "levels/level_check.h"
@@ -23,21 +22,17 @@ QString chosenProgramFolder(const Options& options) {
 
 std::optional<Replay> loadReplay(const QString& file) {
   ReplayParse parse = readReplayFile(file.toStdString());
+  if (parse.replay && parse.cutShort) {
+    std::fprintf(stderr,
+                 "korvelin: %s: the recording was cut short; it is replayed up to its last "
+                 "event\n",
+                 qPrintable(file));
+  }
   if (parse.replay)
     return std::move(parse.replay);
   const QString where = parse.line > 0 ? QString("%1:%2").arg(file).arg(parse.line) : file;
   std::fprintf(stderr, "korvelin: %s: %s\n", qPrintable(where), parse.error.c_str());
   return std::nullopt;
-}
-
-bool saveRecording(const Replay& replay, const QString& file) {
-  std::ofstream out(file.toStdString(), std::ios::binary);
-  out << formatReplay(replay);
-  out.close();
-  if (out)
-    return true;
-  std::fprintf(stderr, "korvelin: cannot write the recording to %s\n", qPrintable(file));
-  return false;
 }
 
 int checkLevelsCommand(const Options& options) {

@@ -15,8 +15,6 @@ QString chosenProgramFolder(const Options& options);
 
 // Reads the replay named on the command line; a faulty one is reported on standard error.
 std::optional<Replay> loadReplay(const QString& file);
-// Writes a recording; a failure is reported on standard error.
-bool saveRecording(const Replay& replay, const QString& file);
 
 // What runs without a window; each returns the program's exit status.
 int checkLevelsCommand(const Options& options);

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/live_recording.h"
+
+#include <cstdio>
+
+namespace korvelin {
+
+namespace {
+
+// A crash or a power cut loses at most this much of the game.
+constexpr int kSyncIntervalMs = 1000;
+
+void report(const std::string& message) {
+  std::fprintf(stderr, "korvelin: %s\n", message.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<LiveRecording> LiveRecording::open(const QString& file) {
+  std::string error;
+  auto recording = RecordingFile::open(file.toStdString(), report, error);
+  if (!recording) {
+    report(error);
+    return nullptr;
+  }
+  return std::unique_ptr<LiveRecording>(new LiveRecording(std::move(recording)));
+}
+
+LiveRecording::LiveRecording(std::unique_ptr<RecordingFile> file) : file_(std::move(file)) {
+  connect(&sync_, &QTimer::timeout, this, [this] { file_->sync(); });
+  sync_.start(kSyncIntervalMs);
+}
+
+}  // namespace korvelin

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+#include "replay/recording_file.h"
+
+namespace korvelin {
+
+// The recording that --record asks for: opened before any window, so that an unwritable
+// target is found at once; kept on disk as the game goes; completed when the program ends.
+// Everything that goes wrong is reported on standard error.
+class LiveRecording : public QObject {
+  Q_OBJECT
+
+ public:
+  // Empty when the file cannot be written.
+  static std::unique_ptr<LiveRecording> open(const QString& file);
+
+  void add(const InputEvent& event) { file_->add(event); }
+  bool finish(std::uint64_t passes) { return file_->finish(passes); }
+
+ private:
+  explicit LiveRecording(std::unique_ptr<RecordingFile> file);
+
+  std::unique_ptr<RecordingFile> file_;
+  QTimer sync_;
+};
+
+}  // namespace korvelin
