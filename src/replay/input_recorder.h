@@ -26,6 +26,7 @@ class InputRecorder {
 
  private:
   void handle(InputEvent event);
+  void passOn(const InputEvent& event);
 
   frmMorvane& frm_;
   Sink sink_;
