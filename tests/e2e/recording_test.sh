@@ -4,7 +4,10 @@
 # A recording survives the game being killed: under Xvfb a player records a game, pauses it
 # and the game is killed with SIGKILL. The old recording must be untouched, the one cut short
 # must lie beside it, and a headless replay of it must end with the score, chances and bricks
-# the screen showed (read with OCR and by counting bricks). Screenshots go to OUT_DIR. Usage: recording_test.sh KORVELIN OUT_DIR
+# the screen showed (read with OCR and by counting bricks). A later game recorded to the same
+# file keeps the one cut short and, ended with Stop, replaces the old recording whole; a target
+# that cannot be written is refused before any window. Screenshots go to OUT_DIR.
+# Usage: recording_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
 out=$2
@@ -87,6 +90,28 @@ step same-chances test "$shown_chances" = "$(field kansen "$last_pass")"
 step same-level test "$(field level "$summary")" = 1
 step same-bricks test "$shown_bricks" = "$(field bricksVisible "$last_pass")"
 step some-bricks-hit test "$(field score "$summary")" -gt 0
+
+# The next game recorded to the same file leaves the one cut short alone and, ended with
+# Stop, puts its complete recording in the old one's place.
+cp "$part" "$out/cut-short.replay"
+"$korvelin" --record "$out/game.replay" >"$out/second.log" 2>&1 &
+game=$!
+wait_for_window '^ZELMO FRAVIK - KORVELIN' 8
+sleep 0.5
+step next-game-uses-next-name test -f "$out/game.replay.2.part"
+xdotool mousemove 60 9 click 1
+sleep 0.5
+xdotool key Down Return
+sleep 1
+xdotool mousemove 60 9 click 1
+sleep 0.5
+xdotool key Up Return
+wait_for_exit "$game" 8
+step stopped-with-status-0 test "$exit_status" = 0
+step recording-replaced-whole grep -qE '^[0-9]+ menu mnuStoppen$' <(tail -2 "$out/game.replay" | head -1)
+step recording-ends-with-end-line grep -qE '^end [0-9]+$' <(tail -1 "$out/game.replay")
+step temporary-file-gone test ! -e "$out/game.replay.2.part"
+step cut-short-recording-kept cmp -s "$part" "$out/cut-short.replay"
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]
