@@ -15,8 +15,9 @@ ParsedOptions parseOptions(const QStringList& arguments) {
   const QCommandLineOption reportPasses("report-passes", "Print the passes run every second.");
   const QCommandLineOption programFolder("program-folder", "Take Data, Geluid and Beeld from DIR.",
                                          "DIR");
-  const QCommandLineOption record("record", "Write every input to FILE when the game ends.",
-                                  "FILE");
+  const QCommandLineOption record(
+      "record", "Write every input to FILE as it comes (to FILE.part until the game ends).",
+      "FILE");
   const QCommandLineOption replay("replay", "Play the game recorded in FILE again.", "FILE");
   const QCommandLineOption headless("headless",
                                     "With --replay: run without a window and print a summary.");
