@@ -113,7 +113,7 @@ void RecordingFile::sync() {
 }
 
 bool RecordingFile::finish(std::uint64_t passes) {
-  const auto give_up = [this](const std::string& why) {
+  const auto giveUp = [this](const std::string& why) {
     report_("the recording cannot be finished (" + why + "); " + target_.string() +
             " is left as it was, and the game up to here is in " + temporary_.string());
     return false;
@@ -121,13 +121,13 @@ bool RecordingFile::finish(std::uint64_t passes) {
   pending_ += formatEnd(passes);
   pending_ += '\n';
   if (int failure = 0; !writePending(failure))
-    return give_up(reason(failure));
+    return giveUp(reason(failure));
   if (::fsync(file_) != 0)
-    return give_up(reason(errno));
+    return giveUp(reason(errno));
   ::close(file_);
   file_ = -1;
   if (::rename(temporary_.c_str(), target_.c_str()) != 0)
-    return give_up(reason(errno));
+    return giveUp(reason(errno));
   syncFolder(target_);
   return true;
 }
@@ -145,10 +145,10 @@ bool RecordingFile::writePending(int& failure) {
   std::size_t done = 0;
   while (done < pending_.size()) {
     const ssize_t wrote = ::write(file_, pending_.data() + done, pending_.size() - done);
-    if (wrote >= 0) {
+    if (wrote > 0) {
       done += static_cast<std::size_t>(wrote);
-    } else if (errno != EINTR) {
-      failure = errno;
+    } else if (wrote == 0 || errno != EINTR) {
+      failure = wrote == 0 ? EIO : errno;
       // The file keeps whole lines only, so that it can always be replayed as it stands.
       [[maybe_unused]] const int cut = ::ftruncate(file_, static_cast<off_t>(written_));
       return false;
