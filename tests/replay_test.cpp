@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -131,6 +133,30 @@ TEST(ReplayFile, FileWithoutEndLineIsCutShortAtItsLastEvent) {
   ASSERT_TRUE(empty.replay);
   EXPECT_TRUE(empty.cutShort);
   EXPECT_TRUE(empty.replay->events.empty());
+}
+
+// Catches packed inputs that read back wrong: pass gaps of every width, inputs of every kind,
+// and enough of them to fill many chunks.
+TEST(InputEvents, HoldEveryInputAsItWasGiven) {
+  constexpr std::array<std::uint64_t, 6> kGaps{0, 1, 127, 128, 16'384, std::uint64_t{1} << 40};
+  std::vector<InputEvent> given;
+  InputEvents events;
+  std::uint64_t pass = 0;
+  for (int i = 0; i < 100'000; ++i) {
+    pass += kGaps[i % kGaps.size()];
+    InputEvent event{.pass = pass,
+                     .kind = i % 3 ? InputKind::KeyUp : InputKind::KeyDown,
+                     .code = i % 2 ? kKeyV : kKeySpace};
+    if (i % 7 == 0)
+      event = {
+          .pass = pass, .kind = InputKind::Menu, .menu = MenuId::mnuSnelheid, .yes = i % 2 == 0};
+    given.push_back(event);
+    events.push_back(event);
+  }
+  EXPECT_EQ(events.size(), given.size());
+  EXPECT_EQ(events.lastPass(), pass);
+  EXPECT_TRUE(std::equal(events.begin(), events.end(), given.begin(), given.end()));
+  EXPECT_THROW(events.push_back({.pass = pass - 1, .code = kKeyUp}), std::invalid_argument);
 }
 
 TEST(ReplayFile, MissingFileIsRefused) {

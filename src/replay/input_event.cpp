@@ -19,6 +19,9 @@ constexpr std::array<std::int16_t, 6> kGameKeys{kKeySpace, kKeyLeft, kKeyUp,
 // answer to its question.
 constexpr int kFirstKeyUp = kGameKeys.size();
 constexpr int kFirstMenu = 2 * kGameKeys.size();
+// Ten bytes carry any pass count, one more the input.
+constexpr std::size_t kMaxPackedSize = 11;
+constexpr std::size_t kChunkSize = 64 * 1024;
 
 int packedInput(const InputEvent& event) {
   if (event.kind == InputKind::Menu) {
@@ -42,27 +45,33 @@ InputEvents::InputEvents(std::initializer_list<InputEvent> events) {
 void InputEvents::push_back(const InputEvent& event) {
   if (event.pass < lastPass_)
     throw std::invalid_argument("the pass counts go back");
-  const int input = packedInput(event);
+  std::array<std::uint8_t, kMaxPackedSize> packed;
+  std::size_t length = 0;
   // The passes since the last input, seven bits a byte, the high bit saying more follow.
   for (std::uint64_t delta = event.pass - lastPass_;; delta >>= 7) {
     if (delta < 0x80) {
-      bytes_.push_back(static_cast<std::uint8_t>(delta));
+      packed[length++] = static_cast<std::uint8_t>(delta);
       break;
     }
-    bytes_.push_back(static_cast<std::uint8_t>(delta | 0x80));
+    packed[length++] = static_cast<std::uint8_t>(delta | 0x80);
   }
-  bytes_.push_back(static_cast<std::uint8_t>(input));
+  packed[length++] = static_cast<std::uint8_t>(packedInput(event));
+  if (chunks_.empty() || chunks_.back().size() + length > kChunkSize) {
+    chunks_.emplace_back().reserve(kChunkSize);
+  }
+  chunks_.back().insert(chunks_.back().end(), packed.begin(), packed.begin() + length);
   lastPass_ = event.pass;
   ++size_;
 }
 
-InputEvents::Iterator::Iterator(const std::uint8_t* at, const std::uint8_t* end)
-    : at_(at), next_(at), end_(end) {
+InputEvents::Iterator::Iterator(const Chunks& chunks, std::size_t chunk)
+    : chunks_(&chunks), chunk_(chunk), nextChunk_(chunk) {
   decode();
 }
 
 InputEvents::Iterator& InputEvents::Iterator::operator++() {
-  at_ = next_;
+  chunk_ = nextChunk_;
+  at_ = nextAt_;
   decode();
   return *this;
 }
@@ -74,16 +83,20 @@ InputEvents::Iterator InputEvents::Iterator::operator++(int) {
 }
 
 void InputEvents::Iterator::decode() {
-  if (next_ == end_)
+  if (chunk_ == chunks_->size())
     return;
+  const std::vector<std::uint8_t>& bytes = (*chunks_)[chunk_];
+  std::size_t at = at_;
   std::uint64_t delta = 0;
   for (int shift = 0;; shift += 7) {
-    const std::uint8_t byte = *next_++;
+    const std::uint8_t byte = bytes[at++];
     delta |= std::uint64_t{byte & 0x7fu} << shift;
     if (byte < 0x80)
       break;
   }
-  const int input = *next_++;
+  const int input = bytes[at++];
+  nextChunk_ = at == bytes.size() ? chunk_ + 1 : chunk_;
+  nextAt_ = at == bytes.size() ? 0 : at;
   const std::uint64_t pass = event_.pass + delta;
   if (input >= kFirstMenu) {
     event_ = {.pass = pass,

@@ -28,8 +28,11 @@ struct InputEvent {
 };
 
 // A game's inputs in order. A long replay holds millions, so each is packed into a few bytes:
-// the passes since the one before, then the input itself in one byte.
+// the passes since the one before, then the input itself in one byte. The bytes are kept in
+// chunks that are never moved, so the list grows without ever holding two copies of itself.
 class InputEvents {
+  using Chunks = std::vector<std::vector<std::uint8_t>>;
+
  public:
   class Iterator {
    public:
@@ -44,16 +47,20 @@ class InputEvents {
     const InputEvent* operator->() const { return &event_; }
     Iterator& operator++();
     Iterator operator++(int);
-    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+    bool operator==(const Iterator& other) const {
+      return chunk_ == other.chunk_ && at_ == other.at_;
+    }
 
    private:
     friend class InputEvents;
-    Iterator(const std::uint8_t* at, const std::uint8_t* end);
+    Iterator(const Chunks& chunks, std::size_t chunk);
     void decode();
 
-    const std::uint8_t* at_ = nullptr;
-    const std::uint8_t* next_ = nullptr;
-    const std::uint8_t* end_ = nullptr;
+    const Chunks* chunks_ = nullptr;
+    std::size_t chunk_ = 0;  // where the current input starts
+    std::size_t at_ = 0;
+    std::size_t nextChunk_ = 0;  // where the next one starts
+    std::size_t nextAt_ = 0;
     InputEvent event_;
   };
 
@@ -66,16 +73,13 @@ class InputEvents {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   std::uint64_t lastPass() const { return lastPass_; }
-  Iterator begin() const { return {bytes_.data(), bytes_.data() + bytes_.size()}; }
-  Iterator end() const {
-    const std::uint8_t* end = bytes_.data() + bytes_.size();
-    return {end, end};
-  }
+  Iterator begin() const { return {chunks_, 0}; }
+  Iterator end() const { return {chunks_, chunks_.size()}; }
 
-  bool operator==(const InputEvents& other) const { return bytes_ == other.bytes_; }
+  bool operator==(const InputEvents& other) const { return chunks_ == other.chunks_; }
 
  private:
-  std::vector<std::uint8_t> bytes_;
+  Chunks chunks_;  // an input never spans two chunks
   std::size_t size_ = 0;
   std::uint64_t lastPass_ = 0;
 };

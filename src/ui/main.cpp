@@ -78,6 +78,6 @@ int main(int argc, char* argv[]) {
       return 2;
   }
   if (options.headless)
-    return korvelin::headlessReplayCommand(*replay, options);
+    return korvelin::headlessReplayCommand(std::move(*replay), options);
   return play(options, std::move(replay), recording.get());
 }

@@ -42,9 +42,10 @@ int checkLevelsCommand(const Options& options) {
   return checkLevels(folder.toStdString(), std::cout);
 }
 
-int headlessReplayCommand(const Replay& replay, const Options& options) {
-  const ReplaySummary summary = runHeadless(replay, chosenProgramFolder(options).toStdString(),
-                                            options.trace ? &std::cout : nullptr);
+int headlessReplayCommand(Replay replay, const Options& options) {
+  const ReplaySummary summary =
+      runHeadless(std::move(replay), chosenProgramFolder(options).toStdString(),
+                  options.trace ? &std::cout : nullptr);
   std::cout << summaryJson(summary) << std::endl;
   return 0;
 }

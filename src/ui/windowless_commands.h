@@ -18,6 +18,6 @@ std::optional<Replay> loadReplay(const QString& file);
 
 // What runs without a window; each returns the program's exit status.
 int checkLevelsCommand(const Options& options);
-int headlessReplayCommand(const Replay& replay, const Options& options);
+int headlessReplayCommand(Replay replay, const Options& options);
 
 }  // namespace korvelin
