@@ -12,7 +12,7 @@ namespace korvelin {
 class ReplayFeed {
  public:
   explicit ReplayFeed(Replay replay) : replay_(std::move(replay)), next_(replay_.events.begin()) {}
-  // It reads its own copy of the events.
+  // Its place in the events points into its own copy of them.
   ReplayFeed(const ReplayFeed&) = delete;
   ReplayFeed& operator=(const ReplayFeed&) = delete;
 
