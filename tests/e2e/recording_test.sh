@@ -75,13 +75,15 @@ last_pass=$(tail -2 "$out/trace.txt" | head -1)
 field() { grep -oE "\"$1\":\"?[0-9]+" <<<"$2" | grep -oE '[0-9]+$'; }
 echo "replayed: $summary"
 
-# What the screen showed, read from the strip under the red line and from the bricks.
-convert "$out/killed.png" -crop 1280x60+0+650 +repage -negate -colorspace gray -resize 200% \
-  "$out/labels.png"
-labels=$(tesseract "$out/labels.png" - --psm 6 2>/dev/null)
-echo "on screen: $labels"
-shown_chances=$(grep -oE 'nog *[0-9]+' <<<"$labels" | grep -oE '[0-9]+')
-shown_score=$(grep -oE 'score *: *[0-9]+' <<<"$labels" | grep -oE '[0-9]+$')
+# What the screen showed: the figures after "Je hebt nog" and "je score :", and the bricks.
+read_number() {  # read_number NAME CROP: the digits in that part of the screenshot
+  convert "$out/killed.png" -crop "$2" +repage -negate -colorspace gray -resize 300% \
+    -bordercolor white -border 20 "$out/$1.png"
+  tesseract "$out/$1.png" - --psm 7 -c tessedit_char_whitelist=0123456789 2>/dev/null | tr -d ' \n'
+}
+shown_chances=$(read_number chances 60x44+285+658)
+shown_score=$(read_number score 120x44+1055+658)
+echo "on screen: chances $shown_chances, score $shown_score"
 shown_bricks=$(convert "$out/killed.png" -crop 1280x220+0+40 +repage -threshold 25% \
   -define connected-components:area-threshold=150 -define connected-components:verbose=true \
   -connected-components 8 null: | grep -c 'srgb(255,255,255)')
