@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bytes of a replay file in: every file is read whole or refused; what is read writes
-// back to a file that reads the same.
+// The bytes of a replay file in: every file is read whole or refused, with a short message in
+// plain printable text; what is read writes back to a file that reads the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const korvelin::ReplayParse parse = korvelin::parseReplay(in);
   if (parse.replay.has_value() != parse.error.empty())
     std::abort();
+  if (parse.error.size() > 300)
+    std::abort();
+  for (char c : parse.error) {
+    if (c < 0x20 || c > 0x7e)
+      std::abort();
+  }
   if (parse.replay) {
     std::istringstream again(korvelin::formatReplay(*parse.replay));
     const korvelin::ReplayParse reparsed = korvelin::parseReplay(again);

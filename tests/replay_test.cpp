@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -49,8 +51,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "the pass counts go back"},
         BadReplay{"NegativePass", "-1 keydown 38\nend 9\n", 1,
                   "the pass count \"-1\" is no whole number"},
-        BadReplay{"TwoBlanks", "0  keydown 38\nend 9\n", 1, "unknown event \"\""},
-        BadReplay{"MissingEnd", "0 menu mnuStart\n", 1, "the file has no end line"},
+        BadReplay{"LongValueQuotedShort", "0 keydown " + std::string(100, '3') + "\nend 5\n", 1,
+                  "\"" + std::string(40, '3') + "...\" is not a key code of the game"},
+        BadReplay{"HugeLineNotEchoed", "0 keydown " + std::string(5'000'000, '3') + "\nend 5\n", 1,
+                  "the line is longer than 256 characters: \"0 keydown " + std::string(30, '3') +
+                      "...\""},
+        BadReplay{"ControlsShownVisibly",
+                  std::string("0 keyup 3\0\x01"
+                              "8\x1b\nend 5\n",
+                              20),
+                  1, "\"3\\x00\\x018\\x1b\" is not a key code of the game"},
+        BadReplay{"ByteOrderMarkOnlyAtTheStart",
+                  "0 menu mnuStart\n\xEF\xBB\xBF"
+                  "5 keyup 38\n",
+                  2, "the pass count \"\\xef\\xbb\\xbf5\" is no whole number"},
+        BadReplay{"EndBeyondAnyGame", "end 18446744073709551615\n", 1,
+                  "the end count \"18446744073709551615\" is more than the 2147483648 passes a "
+                  "game can run"},
+        BadReplay{"EndOutOfRange", "end 99999999999999999999\n", 1,
+                  "the end count \"99999999999999999999\" is more than the 2147483648 passes a "
+                  "game can run"},
+        BadReplay{"PassBeyondAnyGame", "2147483649 keydown 38\n", 1,
+                  "the pass count \"2147483649\" is more than the 2147483648 passes a game can "
+                  "run"},
+        BadReplay{"HalfLineWhereCutShort", "0 menu mnuStart\n5 keyd", 2,
+                  "an event needs a pass count, a kind and a value"},
         BadReplay{"EndBeforeLastEvent", "9 keydown 38\nend 5\n", 2,
                   "the end comes before the last event"},
         BadReplay{"EventAfterEnd", "end 5\n6 keydown 38\n", 2, "nothing may follow the end line"}),
@@ -74,7 +99,64 @@ TEST(ReplayFile, WrittenReplayReadsBackTheSame) {
   const ReplayParse parse = parseText(formatReplay(replay));
   ASSERT_TRUE(parse.replay) << parse.error;
   EXPECT_EQ(*parse.replay, replay);
-  EXPECT_EQ(formatEvent(replay.events[3]), "7 menu mnuSnelheid ja");
+  EXPECT_EQ(formatEvent(*std::next(replay.events.begin(), 3)), "7 menu mnuSnelheid ja");
+}
+
+// What a level author's editor leaves in a file reads as the plain text does.
+TEST(ReplayFile, BlanksLineEndsAndByteOrderMarkAreAccepted) {
+  const std::string plain = "0 menu mnuStart\n3 menu mnuSnelheid ja\n4 keyup 38\nend 2147483648\n";
+  const ReplayParse expected = parseText(plain);
+  ASSERT_TRUE(expected.replay) << expected.error;
+  for (const std::string& text : {
+           "\xEF\xBB\xBF" + plain,
+           std::string(
+               "0 menu mnuStart\r\n3 menu mnuSnelheid ja\r\n4 keyup 38\r\nend 2147483648\r\n"),
+           std::string("0 menu mnuStart  \n3\tmenu  mnuSnelheid \t ja\n  4 keyup 38\t\n"
+                       "\n   # c\nend   2147483648 \n"),
+       }) {
+    const ReplayParse parse = parseText(text);
+    ASSERT_TRUE(parse.replay) << parse.error << " in " << text;
+    EXPECT_EQ(*parse.replay, *expected.replay) << text;
+  }
+}
+
+TEST(ReplayFile, FileWithoutEndLineIsCutShortAtItsLastEvent) {
+  const ReplayParse parse =
+      parseText("# Korvelin replay\n0 menu mnuStart\n5 keydown 38\n7 keyup 38\n");
+  ASSERT_TRUE(parse.replay) << parse.error;
+  EXPECT_TRUE(parse.cutShort);
+  EXPECT_EQ(parse.replay->end, 7u);
+  EXPECT_EQ(parse.replay->events.size(), 3u);
+  EXPECT_FALSE(parseText("0 menu mnuStart\nend 7\n").cutShort);
+
+  const ReplayParse empty = parseText("# Korvelin replay\n");
+  ASSERT_TRUE(empty.replay);
+  EXPECT_TRUE(empty.cutShort);
+  EXPECT_TRUE(empty.replay->events.empty());
+}
+
+// Catches packed inputs that read back wrong: pass gaps of every width, inputs of every kind,
+// and enough of them to fill many chunks.
+TEST(InputEvents, HoldEveryInputAsItWasGiven) {
+  constexpr std::array<std::uint64_t, 6> kGaps{0, 1, 127, 128, 16'384, std::uint64_t{1} << 40};
+  std::vector<InputEvent> given;
+  InputEvents events;
+  std::uint64_t pass = 0;
+  for (int i = 0; i < 100'000; ++i) {
+    pass += kGaps[i % kGaps.size()];
+    InputEvent event{.pass = pass,
+                     .kind = i % 3 ? InputKind::KeyUp : InputKind::KeyDown,
+                     .code = i % 2 ? kKeyV : kKeySpace};
+    if (i % 7 == 0)
+      event = {
+          .pass = pass, .kind = InputKind::Menu, .menu = MenuId::mnuSnelheid, .yes = i % 2 == 0};
+    given.push_back(event);
+    events.push_back(event);
+  }
+  EXPECT_EQ(events.size(), given.size());
+  EXPECT_EQ(events.lastPass(), pass);
+  EXPECT_TRUE(std::equal(events.begin(), events.end(), given.begin(), given.end()));
+  EXPECT_THROW(events.push_back({.pass = pass - 1, .code = kKeyUp}), std::invalid_argument);
 }
 
 TEST(ReplayFile, MissingFileIsRefused) {
@@ -107,6 +189,8 @@ class RecordTest : public GameTest {};
 TEST_F(RecordTest, RecordedGameReplaysToTheSameEnd) {
   startWith({{3900, 8500, 4}, {2000, 3000, 1}});
   InputRecorder recorder(frm);
+  Replay replay;
+  recorder.sendTo([&replay](const InputEvent& event) { replay.events.push_back(event); });
   recorder.menu(MenuId::mnuHard);
   recorder.menu(MenuId::mnuReeks1);
   recorder.menu(MenuId::mnuOpties);  // a submenu: left out
@@ -120,10 +204,9 @@ TEST_F(RecordTest, RecordedGameReplaysToTheSameEnd) {
     recorder.keyUp(kKeyLeft);
   }
 
-  const Replay replay = recorder.replay();
-  EXPECT_EQ(replay.end, frm.passesRun());
+  replay.end = frm.passesRun();
   EXPECT_EQ(replay.events.size(), 63u);
-  EXPECT_TRUE(replay.events[2].yes);
+  EXPECT_TRUE(std::next(replay.events.begin(), 2)->yes);
   const ReplaySummary summary = runHeadless(replay, folder.path().string(), nullptr);
   EXPECT_EQ(summary.passes, frm.passesRun());
   EXPECT_EQ(summary.score, frm.state.Score);

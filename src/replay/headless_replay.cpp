@@ -35,13 +35,12 @@ class HeadlessPlatform : public Platform {
 
 }  // namespace
 
-ReplaySummary runHeadless(const Replay& replay, const std::string& programFolder,
-                          std::ostream* trace) {
+ReplaySummary runHeadless(Replay replay, const std::string& programFolder, std::ostream* trace) {
   HeadlessPlatform platform(programFolder);
   Morvane module;
   frmMorvane frm(platform, module);
 
-  ReplayFeed feed(replay);
+  ReplayFeed feed(std::move(replay));
   // After Stop the main window is gone: nothing more reaches the game.
   while (!frm.state.StopFlag) {
     if (auto event = feed.next(frm.passesRun(), frm.pacer().running())) {

@@ -20,21 +20,26 @@ void InputRecorder::menu(MenuId id) {
 
 void InputRecorder::handle(InputEvent event) {
   event.pass = frm_.passesRun();
-  const bool speedItemWasEnabled = frm_.window.menu[MenuId::mnuSnelheid].Enabled;
-  apply(frm_, event);
   // Keys the game ignores, and submenus, change nothing and are left out.
   const bool reachedGame =
       event.kind == InputKind::Menu ? isMenuCommand(event.menu) : isGameKey(event.code);
-  if (!reachedGame)
-    return;
-  // A Yes to the speed question does nothing but disable its item.
-  event.yes = event.kind == InputKind::Menu && event.menu == MenuId::mnuSnelheid &&
-              speedItemWasEnabled && !frm_.window.menu[MenuId::mnuSnelheid].Enabled;
-  events_.push_back(event);
+  const bool asksSpeed = event.kind == InputKind::Menu && event.menu == MenuId::mnuSnelheid;
+  // Passed on before the game handles it: P waits in its box until the player closes it, and
+  // a recording written as the game goes must hold the P while it waits.
+  if (reachedGame && !asksSpeed)
+    passOn(event);
+  const bool speedItemWasEnabled = frm_.window.menu[MenuId::mnuSnelheid].Enabled;
+  apply(frm_, event);
+  if (asksSpeed) {
+    // The answer is known once the box is closed: a Yes does nothing but disable the item.
+    event.yes = speedItemWasEnabled && !frm_.window.menu[MenuId::mnuSnelheid].Enabled;
+    passOn(event);
+  }
 }
 
-Replay InputRecorder::replay() const {
-  return {events_, frm_.passesRun()};
+void InputRecorder::passOn(const InputEvent& event) {
+  if (sink_)
+    sink_(event);
 }
 
 }  // namespace korvelin

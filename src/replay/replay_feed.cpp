@@ -5,17 +5,15 @@
 namespace korvelin {
 
 std::optional<InputEvent> ReplayFeed::next(std::uint64_t passesRun, bool gameRunning) {
-  if (handedOut_ == replay_.events.size())
+  if (next_ == replay_.events.end())
     return std::nullopt;
-  const InputEvent& event = replay_.events[handedOut_];
-  if (event.pass > passesRun && gameRunning)
+  if (next_->pass > passesRun && gameRunning)
     return std::nullopt;
-  ++handedOut_;
-  return event;
+  return *next_++;
 }
 
 bool ReplayFeed::finished(std::uint64_t passesRun, bool gameRunning) const {
-  return handedOut_ == replay_.events.size() && (passesRun >= replay_.end || !gameRunning);
+  return next_ == replay_.events.end() && (passesRun >= replay_.end || !gameRunning);
 }
 
 }  // namespace korvelin

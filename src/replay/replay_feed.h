@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstddef>
 #include <optional>
 
 #include "replay/input_event.h"
@@ -12,7 +11,10 @@ namespace korvelin {
 // Hands out a replay's events as their passes come round.
 class ReplayFeed {
  public:
-  explicit ReplayFeed(Replay replay) : replay_(std::move(replay)) {}
+  explicit ReplayFeed(Replay replay) : replay_(std::move(replay)), next_(replay_.events.begin()) {}
+  // Its place in the events points into its own copy of them.
+  ReplayFeed(const ReplayFeed&) = delete;
+  ReplayFeed& operator=(const ReplayFeed&) = delete;
 
   // The next event due after `passesRun` passes. While no game runs no pass can come, so the
   // next event is due at once then.
@@ -22,7 +24,7 @@ class ReplayFeed {
 
  private:
   Replay replay_;
-  std::size_t handedOut_ = 0;
+  InputEvents::Iterator next_;
 };
 
 }  // namespace korvelin

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/replay_file.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -12,13 +14,97 @@ namespace korvelin {
 
 namespace {
 
+// No honest line comes near this; a longer one is refused rather than held in memory whole.
+constexpr std::size_t kMaxLineLength = 256;
+// An error message shows this much of a faulty value, so a huge one cannot flood the terminal.
+constexpr std::size_t kMaxQuotedLength = 40;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// A value as an error message shows it: quoted, cut short, and with every byte that is not
+// printable ASCII written as \xNN, so a NUL, a control character or a stray byte-order mark
+// can be seen.
+std::string quoted(std::string_view value) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string text = "\"";
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (i == kMaxQuotedLength) {
+      text += "...";
+      break;
+    }
+    const auto byte = static_cast<unsigned char>(value[i]);
+    if (byte < 0x20 || byte >= 0x7f) {
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 15];
+    } else {
+      if (byte == '"' || byte == '\\')
+        text += '\\';
+      text += static_cast<char>(byte);
+    }
+  }
+  return text + '"';
+}
+
+// Reads a file line by line in fixed chunks, keeping at most the start of each line.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : in_(in) {}
+
+  // False at the end of the file. A line longer than kMaxLineLength is cut there, and
+  // `tooLong` says so.
+  bool next(std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    bool any = false;
+    while (at_ < size_ || fill()) {
+      any = true;
+      const char* from = buffer_.data() + at_;
+      const auto* newline = static_cast<const char*>(std::memchr(from, '\n', size_ - at_));
+      const std::size_t length = newline ? static_cast<std::size_t>(newline - from) : size_ - at_;
+      const std::size_t room = kMaxLineLength - line.size();
+      line.append(from, std::min(length, room));
+      tooLong = tooLong || length > room;
+      at_ += length;
+      if (newline) {
+        ++at_;
+        break;
+      }
+    }
+    return any;
+  }
+
+ private:
+  bool fill() {
+    in_.read(buffer_.data(), buffer_.size());
+    size_ = static_cast<std::size_t>(in_.gcount());
+    at_ = 0;
+    return size_ > 0;
+  }
+
+  std::istream& in_;
+  std::array<char, 64 * 1024> buffer_;
+  std::size_t at_ = 0;
+  std::size_t size_ = 0;
+};
+
+// The fields of a line, split at runs of blanks; blanks before and after are no field.
 std::vector<std::string_view> splitFields(std::string_view line) {
   std::vector<std::string_view> fields;
-  std::size_t from = 0;
-  for (std::size_t at; (at = line.find(' ', from)) != std::string_view::npos; from = at + 1) {
-    fields.push_back(line.substr(from, at - from));
+  std::size_t at = 0;
+  while (at < line.size()) {
+    if (isBlank(line[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < line.size() && !isBlank(line[end])) ++end;
+    fields.push_back(line.substr(at, end - at));
+    at = end;
   }
-  fields.push_back(line.substr(from));
   return fields;
 }
 
@@ -32,12 +118,26 @@ std::optional<Number> parseNumber(std::string_view text) {
   return value;
 }
 
+// A pass count, or the reason it is refused.
+std::string parsePasses(std::string_view text, std::string_view what, std::uint64_t& passes) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || stop != end ||
+      (error != std::errc{} && error != std::errc::result_out_of_range))
+    return std::string(what) + " " + quoted(text) + " is no whole number";
+  if (error == std::errc::result_out_of_range || value > kMaxReplayPasses) {
+    return std::string(what) + " " + quoted(text) + " is more than the " +
+           std::to_string(kMaxReplayPasses) + " passes a game can run";
+  }
+  passes = value;
+  return {};
+}
+
 // Reads one event line; returns the reason it is refused, or empty.
 std::string parseEvent(const std::vector<std::string_view>& fields, InputEvent& event) {
-  const auto pass = parseNumber<std::uint64_t>(fields[0]);
-  if (!pass)
-    return "the pass count \"" + std::string(fields[0]) + "\" is no whole number";
-  event.pass = *pass;
+  if (std::string error = parsePasses(fields[0], "the pass count", event.pass); !error.empty())
+    return error;
   if (fields.size() < 3)
     return "an event needs a pass count, a kind and a value";
   const std::string_view kind = fields[1];
@@ -47,30 +147,27 @@ std::string parseEvent(const std::vector<std::string_view>& fields, InputEvent& 
       return "a key event has three fields";
     event.kind = kind == "keydown" ? InputKind::KeyDown : InputKind::KeyUp;
     const auto code = parseNumber<std::int16_t>(value);
-    if (!code || !isGameKey(*code)) {
-      return "\"" + std::string(value) + "\" is not a key code of the game";
-    }
+    if (!code || !isGameKey(*code))
+      return quoted(value) + " is not a key code of the game";
     event.code = *code;
     return {};
   }
   if (kind == "menu") {
     event.kind = InputKind::Menu;
     const auto id = menuIdByName(value);
-    if (!id || !isMenuCommand(*id)) {
-      return "\"" + std::string(value) + "\" is not a menu command of the game";
-    }
+    if (!id || !isMenuCommand(*id))
+      return quoted(value) + " is not a menu command of the game";
     event.menu = *id;
     if (*id == MenuId::mnuSnelheid) {
-      if (fields.size() != 4 || (fields[3] != "ja" && fields[3] != "nee")) {
+      if (fields.size() != 4 || (fields[3] != "ja" && fields[3] != "nee"))
         return "menu mnuSnelheid takes the answer ja or nee";
-      }
       event.yes = fields[3] == "ja";
     } else if (fields.size() != 3) {
       return "a menu event has three fields";
     }
     return {};
   }
-  return "unknown event \"" + std::string(kind) + "\"";
+  return "unknown event " + quoted(kind);
 }
 
 }  // namespace
@@ -80,50 +177,60 @@ ReplayParse parseReplay(std::istream& in) {
   bool ended = false;
   int lineNumber = 0;
   const auto refuse = [&lineNumber](std::string error) {
-    return ReplayParse{std::nullopt, lineNumber, std::move(error)};
+    return ReplayParse{std::nullopt, false, lineNumber, std::move(error)};
   };
-  for (std::string text; std::getline(in, text);) {
+  LineReader lines(in);
+  std::string text;
+  bool tooLong = false;
+  while (lines.next(text, tooLong)) {
     ++lineNumber;
-    if (!text.empty() && text.back() == '\r')
-      text.pop_back();
-    if (text.empty() || text.front() == '#')
+    std::string_view line = text;
+    if (lineNumber == 1 && line.starts_with(kByteOrderMark))
+      line.remove_prefix(kByteOrderMark.size());
+    if (!tooLong && line.ends_with('\r'))
+      line.remove_suffix(1);
+    const std::vector<std::string_view> fields = splitFields(line);
+    if (fields.empty() || fields[0].starts_with('#'))
       continue;
+    if (tooLong) {
+      return refuse("the line is longer than " + std::to_string(kMaxLineLength) +
+                    " characters: " + quoted(line));
+    }
     if (ended)
       return refuse("nothing may follow the end line");
-    const std::vector<std::string_view> fields = splitFields(text);
-    const std::uint64_t lastPass = replay.events.empty() ? 0 : replay.events.back().pass;
     if (fields[0] == "end") {
-      const auto end = fields.size() == 2 ? parseNumber<std::uint64_t>(fields[1]) : std::nullopt;
-      if (!end)
+      if (fields.size() != 2)
         return refuse("the end line is \"end\" and a whole number of passes");
-      if (*end < lastPass)
+      if (std::string error = parsePasses(fields[1], "the end count", replay.end); !error.empty())
+        return refuse(error);
+      if (replay.end < replay.events.lastPass())
         return refuse("the end comes before the last event");
-      replay.end = *end;
       ended = true;
       continue;
     }
     InputEvent event;
     if (std::string error = parseEvent(fields, event); !error.empty())
       return refuse(error);
-    if (event.pass < lastPass)
+    if (event.pass < replay.events.lastPass())
       return refuse("the pass counts go back");
     replay.events.push_back(event);
   }
   if (in.bad())
-    return {std::nullopt, 0, "the file cannot be read"};
+    return {std::nullopt, false, 0, "the file cannot be read"};
+  // A recording cut short ends at its last event.
   if (!ended)
-    return {std::nullopt, lineNumber, "the file has no end line"};
-  return {std::move(replay), 0, {}};
+    replay.end = replay.events.lastPass();
+  return {std::move(replay), !ended, 0, {}};
 }
 
 ReplayParse readReplayFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    return {std::nullopt, 0, "no replay file at " + path.string()};
+    return {std::nullopt, false, 0, "no replay file at " + path.string()};
   }
   std::ifstream in(path, std::ios::binary);
   if (!in)
-    return {std::nullopt, 0, "the file cannot be read"};
+    return {std::nullopt, false, 0, "the file cannot be read"};
   return parseReplay(in);
 }
 
@@ -143,11 +250,15 @@ std::string formatEvent(const InputEvent& event) {
   return line;
 }
 
+std::string formatEnd(std::uint64_t passes) {
+  return "end " + std::to_string(passes);
+}
+
 std::string formatReplay(const Replay& replay) {
   std::ostringstream out;
-  out << "# Korvelin replay\n";
+  out << kReplayHeader;
   for (const InputEvent& event : replay.events) out << formatEvent(event) << '\n';
-  out << "end " << replay.end << '\n';
+  out << formatEnd(replay.end) << '\n';
   return out.str();
 }
 

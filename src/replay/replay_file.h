@@ -2,30 +2,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "replay/input_event.h"
 
 namespace korvelin {
 
-// A replay file is UTF-8 text, one event a line, fields separated by one blank:
+// A replay file is UTF-8 text, one event a line, fields separated by blanks:
 //   12 keydown 38
 //   40 menu mnuSnelheid ja
 //   end 900            (the last line: the passes run in all)
-// A line that starts with # is a comment.
+// A line that starts with # is a comment. A file without the end line is a recording that was
+// cut short; it is read up to its last event.
 struct ReplayParse {
   std::optional<Replay> replay;
-  int line = 0;       // where the first error lies; 0 for the file as a whole
-  std::string error;  // empty when the file was read whole
+  bool cutShort = false;  // the file had no end line
+  int line = 0;           // where the first error lies; 0 for the file as a whole
+  std::string error;      // empty when the file was read whole
 };
+
+// More passes than any game can run: a count beyond this is a faulty file, not a long game.
+inline constexpr std::uint64_t kMaxReplayPasses = std::uint64_t{1} << 31;
 
 ReplayParse parseReplay(std::istream& in);
 ReplayParse readReplayFile(const std::filesystem::path& path);
 
+// The header line every recording starts with.
+inline constexpr std::string_view kReplayHeader = "# Korvelin replay\n";
 std::string formatEvent(const InputEvent& event);
+std::string formatEnd(std::uint64_t passes);
 std::string formatReplay(const Replay& replay);
 
 }  // namespace korvelin

@@ -40,8 +40,8 @@ class GameShell : public QObject, public Platform {
   // The program starts with the intro, which hands over to the main window; trying out one
   // level, it begins a game at once.
   void start();
-  // Every input that reached the game so far.
-  Replay recording() const { return recorder_.replay(); }
+  // Hands every input that reaches the game to `sink` as well, to be recorded.
+  void recordTo(InputRecorder::Sink sink) { recorder_.sendTo(std::move(sink)); }
 
   frmMorvane& game() { return game_; }
   MainWindow& mainWindow() { return *main_; }

@@ -7,6 +7,7 @@
 #include "sound/qt_sound_player.h"
 #include "ui/desktop_check.h"
 #include "ui/game_shell.h"
+#include "ui/live_recording.h"
 #include "ui/options.h"
 #include "ui/program_folder.h"
 #include "ui/quit_on_signal.h"
@@ -15,7 +16,8 @@
 namespace {
 
 int play(char* programName, const korvelin::Options& options,
-         const std::filesystem::path& programFolder, std::optional<korvelin::Replay> replay) {
+         const std::filesystem::path& programFolder, std::optional<korvelin::Replay> replay,
+         std::unique_ptr<korvelin::RecordingFile> recordingFile) {
   // The command line is read already; the toolkit sees only the program's name.
   int toolkitArgc = 1;
   const auto application = korvelin::openDesktop(toolkitArgc, &programName);
@@ -32,12 +34,15 @@ int play(char* programName, const korvelin::Options& options,
                             [](int status) { QApplication::exit(status); });
   if (replay)
     shell.replay(std::move(*replay));
+  std::optional<korvelin::LiveRecording> recording;
+  if (recordingFile) {
+    recording.emplace(std::move(recordingFile));
+    shell.recordTo([&recording](const korvelin::InputEvent& event) { recording->add(event); });
+  }
   shell.start();
   const int status = QApplication::exec();
-  if (!options.recordFile.empty() &&
-      !korvelin::saveRecording(shell.recording(), options.recordFile)) {
+  if (recording && !recording->finish(shell.game().passesRun()))
     return status == 0 ? 1 : status;
-  }
   return status;
 }
 
@@ -68,6 +73,13 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
+  // Checked before any window opens, so that a game is never played for a recording that
+  // cannot be written.
+  std::unique_ptr<korvelin::RecordingFile> recording;
+  if (!options.recordFile.empty() &&
+      !(recording = korvelin::LiveRecording::open(options.recordFile)))
+    return 2;
+
   std::optional<korvelin::Replay> replay;
   if (!options.replayFile.empty()) {
     replay = korvelin::loadReplay(options.replayFile);
@@ -75,6 +87,6 @@ int main(int argc, char* argv[]) {
       return 2;
   }
   if (options.headless)
-    return korvelin::headlessReplayCommand(*replay, options, programFolder);
-  return play(argv[0], options, programFolder, std::move(replay));
+    return korvelin::headlessReplayCommand(std::move(*replay), options, programFolder);
+  return play(argv[0], options, programFolder, std::move(replay), std::move(recording));
 }

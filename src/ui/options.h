@@ -19,7 +19,7 @@ struct Options {
   bool reportPasses = false;
   // The folder holding Data, Geluid and Beeld; empty: beside the program or its share folder.
   std::filesystem::path programFolder;
-  std::filesystem::path recordFile;  // writes the game's inputs here when the program ends
+  std::filesystem::path recordFile;  // writes the game's inputs here as they come
   std::filesystem::path replayFile;  // plays these inputs instead of the player's
   bool headless = false;  // with a replay: no window, as fast as possible, a summary at the end
   bool trace = false;     // with a headless replay: a line of the game's state after every pass

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
 #include "levels/level_check.h"
@@ -33,6 +32,12 @@ int afterOutput(int status) {
 
 std::optional<Replay> loadReplay(const std::filesystem::path& file) {
   ReplayParse parse = readReplayFile(file);
+  if (parse.replay && parse.cutShort) {
+    std::fprintf(stderr,
+                 "korvelin: %s: the recording was cut short; it is replayed up to its last "
+                 "event\n",
+                 file.c_str());
+  }
   if (parse.replay)
     return std::move(parse.replay);
   std::string where = file.string();
@@ -40,16 +45,6 @@ std::optional<Replay> loadReplay(const std::filesystem::path& file) {
     where += ":" + std::to_string(parse.line);
   std::fprintf(stderr, "korvelin: %s: %s\n", where.c_str(), parse.error.c_str());
   return std::nullopt;
-}
-
-bool saveRecording(const Replay& replay, const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary);
-  out << formatReplay(replay);
-  out.close();
-  if (out)
-    return true;
-  std::fprintf(stderr, "korvelin: cannot write the recording to %s\n", file.c_str());
-  return false;
 }
 
 int printCommand(std::string_view text) {
@@ -63,10 +58,10 @@ int checkLevelsCommand(const Options& options, const std::filesystem::path& prog
   return afterOutput(checkLevels(folder, std::cout));
 }
 
-int headlessReplayCommand(const Replay& replay, const Options& options,
+int headlessReplayCommand(Replay replay, const Options& options,
                           const std::filesystem::path& programFolder) {
-  const ReplaySummary summary =
-      runHeadless(replay, programFolder.string(), options.trace ? &std::cout : nullptr);
+  const ReplaySummary summary = runHeadless(std::move(replay), programFolder.string(),
+                                            options.trace ? &std::cout : nullptr);
   std::cout << summaryJson(summary) << '\n';
   return afterOutput(0);
 }

@@ -13,14 +13,12 @@ namespace korvelin {
 
 // Reads the replay named on the command line; a faulty one is reported on standard error.
 std::optional<Replay> loadReplay(const std::filesystem::path& file);
-// Writes a recording; a failure is reported on standard error.
-bool saveRecording(const Replay& replay, const std::filesystem::path& file);
 
 // What runs without a window; each returns the program's exit status, which is not 0 when
 // standard output could not take all of the output.
 int printCommand(std::string_view text);
 int checkLevelsCommand(const Options& options, const std::filesystem::path& programFolder);
-int headlessReplayCommand(const Replay& replay, const Options& options,
+int headlessReplayCommand(Replay replay, const Options& options,
                           const std::filesystem::path& programFolder);
 
 }  // namespace korvelin
