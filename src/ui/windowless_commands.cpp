@@ -60,8 +60,8 @@ int checkLevelsCommand(const Options& options, const std::filesystem::path& prog
 
 int headlessReplayCommand(Replay replay, const Options& options,
                           const std::filesystem::path& programFolder) {
-  const ReplaySummary summary = runHeadless(std::move(replay), programFolder.string(),
-                                            options.trace ? &std::cout : nullptr);
+  const ReplaySummary summary =
+      runHeadless(std::move(replay), programFolder.string(), options.trace ? &std::cout : nullptr);
   std::cout << summaryJson(summary) << '\n';
   return afterOutput(0);
 }
