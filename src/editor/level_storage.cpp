@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/level_storage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <limits>
+
+#include "editor/problem_texts.h"
+#include "levels/level_writer.h"
+
+namespace korvelin::editor {
+
+namespace {
+
+bool isFileProblem(const LevelProblem& problem) {
+  return problem.kind == ProblemKind::StoppedEarly || problem.kind == ProblemKind::Misaligned ||
+         problem.kind == ProblemKind::Unreadable;
+}
+
+QString keptNotice() {
+  return QStringLiteral("Het oude bestand is niet veranderd.");
+}
+
+}  // namespace
+
+OpenedLevel openLevel(const QString& path) {
+  OpenedLevel opened;
+  const QString name = QFileInfo(path).fileName();
+  // Every brick is read, also beyond what a level can hold, so that the problems panel can
+  // show the excess instead of the editor dropping it unseen.
+  LevelRead read = readLevelFile(path.toStdString(), std::numeric_limits<std::size_t>::max());
+  if (read.fault == LevelFault::Missing) {
+    opened.missing = true;
+    return opened;
+  }
+  for (const LevelProblem& problem : checkLevelRead(read)) {
+    if (isFileProblem(problem))
+      opened.fileProblems.push_back(problem);
+  }
+  opened.bricks = std::move(read.bricks);
+  if (read.fault == LevelFault::NotAFile) {
+    opened.savable = false;
+    opened.message = QStringLiteral(
+                         "Op de plaats van %1 staat geen gewoon bestand maar bijvoorbeeld een map "
+                         "of een pijp. Het level begint leeg; opslaan kan pas als dat weg is.")
+                         .arg(name);
+    return opened;
+  }
+  if (read.fault == LevelFault::Unreadable) {
+    opened.savable = false;
+    opened.message = QStringLiteral(
+                         "%1 kan niet worden gelezen (geen leesrechten?). Het level begint leeg; "
+                         "opslaan zou het bestand overschrijven en kan daarom niet.")
+                         .arg(name);
+    return opened;
+  }
+  QStringList lines;
+  for (const LevelProblem& problem : opened.fileProblems) lines << problemText(problem);
+  if (!lines.isEmpty()) {
+    opened.message = QStringLiteral(
+                         "%1 opent met de %2 blokjes die het spel laadt.\n\n%3\n\nAls je opslaat, "
+                         "schrijft de editor alleen deze blokjes weg.")
+                         .arg(name)
+                         .arg(opened.bricks.size())
+                         .arg(lines.join('\n'));
+  }
+  return opened;
+}
+
+QString saveLevel(const QString& path, std::span<const BrickRecord> bricks) {
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  if (info.exists() && !info.isFile()) {
+    return QStringLiteral(
+               "Op de plaats van %1 staat geen gewoon bestand maar bijvoorbeeld een "
+               "map of een pijp. Er is niets opgeslagen.")
+        .arg(name);
+  }
+  const QString folder = info.absolutePath();
+  if (!QDir().mkpath(folder))
+    return QStringLiteral("De map %1 kan niet worden gemaakt. Er is niets opgeslagen.").arg(folder);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (!QFileInfo(folder).isWritable()) {
+      return QStringLiteral("In de map %1 mag niet worden geschreven. %2")
+          .arg(folder, keptNotice());
+    }
+    return QStringLiteral("%1 kan niet worden geschreven. %2").arg(name, keptNotice());
+  }
+  const std::string text = formatLevel(bricks);
+  const auto size = static_cast<qint64>(text.size());
+  if (file.write(text.data(), size) != size || !file.commit()) {
+    return QStringLiteral("Het opslaan van %1 is mislukt; misschien is de schijf vol. %2")
+        .arg(name, keptNotice());
+  }
+  return {};
+}
+
+}  // namespace korvelin::editor

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/problem_list.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <algorithm>
+
+#include "editor/problem_texts.h"
+
+namespace korvelin::editor {
+
+namespace {
+
+// Long enough that a drag of many bricks is not checked at every step, short enough to feel
+// live.
+constexpr int kCheckPauseMs = 150;
+
+}  // namespace
+
+int ProblemModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(problems_.size());
+}
+
+QVariant ProblemModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || static_cast<std::size_t>(index.row()) >= problems_.size())
+    return {};
+  const LevelProblem& problem = problems_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+      return problemText(problem);
+    case Qt::ToolTipRole:
+      return problem.brick == kNoBrick ? QStringLiteral("Een probleem van het bestand zelf")
+                                       : QStringLiteral("Klik om het blokje te kiezen");
+    case Qt::DecorationRole:
+      return QApplication::style()->standardIcon(problem.severity == Severity::Error
+                                                     ? QStyle::SP_MessageBoxCritical
+                                                     : QStyle::SP_MessageBoxWarning);
+    default:
+      return {};
+  }
+}
+
+void ProblemModel::setProblems(std::vector<LevelProblem> problems) {
+  beginResetModel();
+  problems_ = std::move(problems);
+  endResetModel();
+}
+
+ProblemList::ProblemList(LevelDocument& document, QWidget* parent)
+    : QListView(parent), document_(document) {
+  setModel(&model_);
+  setWordWrap(true);
+  setUniformItemSizes(false);
+  setToolTip(
+      QStringLiteral("Wat het spel van dit level vindt; klik op een regel om het blokje "
+                     "te kiezen"));
+  pause_.setSingleShot(true);
+  pause_.setInterval(kCheckPauseMs);
+  connect(&pause_, &QTimer::timeout, this, &ProblemList::checkNow);
+  connect(&document_, &LevelDocument::bricksChanged, &pause_, qOverload<>(&QTimer::start));
+  connect(this, &QListView::clicked, this, &ProblemList::showBricks);
+}
+
+void ProblemList::setFileProblems(std::vector<LevelProblem> problems) {
+  fileProblems_ = std::move(problems);
+  checkNow();
+}
+
+void ProblemList::checkNow() {
+  pause_.stop();
+  std::vector<LevelProblem> problems = fileProblems_;
+  std::vector<LevelProblem> brickProblems = checkBricks(document_.bricks());
+  problems.insert(problems.end(), brickProblems.begin(), brickProblems.end());
+  const auto errors = std::count_if(problems.begin(), problems.end(), [](const auto& problem) {
+    return problem.severity == Severity::Error;
+  });
+  const auto warnings = static_cast<std::ptrdiff_t>(problems.size()) - errors;
+  model_.setProblems(std::move(problems));
+  emit checked(static_cast<int>(errors), static_cast<int>(warnings));
+}
+
+void ProblemList::showBricks(const QModelIndex& index) {
+  const LevelProblem& problem = model_.problems()[static_cast<std::size_t>(index.row())];
+  std::vector<std::size_t> bricks;
+  for (std::size_t brick : {problem.brick, problem.otherBrick}) {
+    if (brick != kNoBrick && brick < document_.size())
+      bricks.push_back(brick);
+  }
+  if (bricks.empty())
+    return;
+  std::sort(bricks.begin(), bricks.end());
+  document_.select(bricks, false);
+}
+
+}  // namespace korvelin::editor
