@@ -41,9 +41,11 @@ void AddRemoveBricks::removeThem() {
   document_.remove(indices_);
 }
 
-AddBricks::AddBricks(LevelDocument& document, std::vector<BrickRecord> bricks, const QString& text)
-    : AddRemoveBricks(document, indicesFrom(document.size(), bricks.size()), std::move(bricks),
-                      text) {}
+AddBricks::AddBricks(LevelDocument& document, std::vector<BrickRecord> bricks,
+                     const QString& text)
+    : AddRemoveBricks(document, {}, std::move(bricks), text) {
+  indices_ = indicesFrom(document.size(), bricks_.size());
+}
 
 RemoveBricks::RemoveBricks(LevelDocument& document, std::vector<std::size_t> indices)
     : AddRemoveBricks(document, indices, bricksAt(document, indices),
