@@ -41,8 +41,7 @@ void AddRemoveBricks::removeThem() {
   document_.remove(indices_);
 }
 
-AddBricks::AddBricks(LevelDocument& document, std::vector<BrickRecord> bricks,
-                     const QString& text)
+AddBricks::AddBricks(LevelDocument& document, std::vector<BrickRecord> bricks, const QString& text)
     : AddRemoveBricks(document, {}, std::move(bricks), text) {
   indices_ = indicesFrom(document.size(), bricks_.size());
 }

@@ -82,12 +82,11 @@ QString saveLevel(const QString& path, std::span<const BrickRecord> bricks) {
   if (!QDir().mkpath(folder))
     return QStringLiteral("De map %1 kan niet worden gemaakt. Er is niets opgeslagen.").arg(folder);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (!QFileInfo(folder).isWritable()) {
-      return QStringLiteral("In de map %1 mag niet worden geschreven. %2")
-          .arg(folder, keptNotice());
-    }
-    return QStringLiteral("%1 kan niet worden geschreven. %2").arg(name, keptNotice());
+  // Unbuffered, so that a write cut short by a full disk shows in what write() returns: through
+  // the buffer, the flush at commit takes a short write for success and commits a cut-off file.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return QStringLiteral("In de map %1 kan %2 niet worden geschreven (geen schrijfrechten?). %3")
+        .arg(folder, name, keptNotice());
   }
   const std::string text = formatLevel(bricks);
   const auto size = static_cast<qint64>(text.size());

@@ -6,14 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "levels/level_writer.h"
+#include "editor/level_storage.h"
 
 namespace korvelin::editor {
 
 TestPlay::TestPlay(QString game, QObject* parent) : QObject(parent), game_(std::move(game)) {
   process_.setProcessChannelMode(QProcess::ForwardedChannels);
   connect(&process_, &QProcess::finished, this, [this] {
-    level_.reset();
+    folder_.reset();
     emit ended();
   });
 }
@@ -23,20 +23,19 @@ QString TestPlay::start(std::span<const BrickRecord> bricks, const QString& prog
     return QStringLiteral("Het spel loopt al.");
   if (!QFileInfo(game_).isExecutable())
     return QStringLiteral("Het spel is niet gevonden: %1 ontbreekt.").arg(game_);
-  level_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath("korvelin-level-XXXXXX"));
-  const std::string text = formatLevel(bricks);
-  const auto size = static_cast<qint64>(text.size());
-  if (!level_->open() || level_->write(text.data(), size) != size || !level_->flush()) {
-    level_.reset();
-    return QStringLiteral(
-        "Het level kan niet tijdelijk worden weggeschreven om te spelen; "
-        "misschien is de schijf vol.");
+  folder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath("korvelin-editor-XXXXXX"));
+  const QString level = folder_->filePath(QStringLiteral("level"));
+  const QString failure =
+      folder_->isValid() ? saveLevel(level, bricks) : QStringLiteral("Er is geen tijdelijke map.");
+  if (!failure.isEmpty()) {
+    folder_.reset();
+    return QStringLiteral("Het level kan niet tijdelijk worden weggeschreven om te spelen. %1")
+        .arg(failure);
   }
-  level_->close();
-  process_.start(game_, {QStringLiteral("--play-level"), level_->fileName(),
-                         QStringLiteral("--program-folder"), programFolder});
+  process_.start(game_, {QStringLiteral("--play-level"), level, QStringLiteral("--program-folder"),
+                         programFolder});
   if (!process_.waitForStarted()) {
-    level_.reset();
+    folder_.reset();
     return QStringLiteral("Het spel kan niet worden gestart: %1").arg(game_);
   }
   return {};

@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <QProcess>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 #include <memory>
 #include <span>
 
@@ -31,7 +31,7 @@ class TestPlay : public QObject {
  private:
   QString game_;
   QProcess process_;
-  std::unique_ptr<QTemporaryFile> level_;
+  std::unique_ptr<QTemporaryDir> folder_;
 };
 
 // The game program beside the running editor.
