@@ -95,7 +95,6 @@ void BrickTool::mouseReleased(QMouseEvent* event) {
       break;
     }
     case Gesture::Moving:
-      canvas_.endFloating();
       break;
     case Gesture::RubberBand:
       canvas_.clearRubberBand();
@@ -119,7 +118,6 @@ void BrickTool::startMoving() {
   const BrickRecord& anchor = document_.bricks()[anchor_];
   anchorStart_ = {anchor.Top, anchor.Left};
   ++drag_;
-  canvas_.beginFloating();
 }
 
 void BrickTool::moveTo(const QPointF& twips, bool free) {
@@ -135,7 +133,6 @@ void BrickTool::moveTo(const QPointF& twips, bool free) {
   to.reserve(startPlaces_.size());
   for (const BrickPlace& place : startPlaces_) to.push_back({place.Top + dy, place.Left + dx});
   stack_.push(new MoveBricks(document_, moving_, std::move(to), drag_));
-  canvas_.setFloatingOffset(QPointF(dx, dy));
 }
 
 void BrickTool::place(const QPointF& twips, bool free) {

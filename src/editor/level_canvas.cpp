@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "editor/canvas_tool.h"
 #include "game/playfield.h"
@@ -36,9 +37,8 @@ LevelCanvas::LevelCanvas(LevelDocument& document, QWidget* parent)
   setMouseTracking(true);
   setMinimumSize(400, 300);
   connect(&document_, &LevelDocument::bricksChanged, this, [this] {
-    // A drag moves only the floating bricks, which their layer already shows.
-    if (!floating_)
-      invalidate();
+    documentChanged_ = true;
+    update();
   });
   connect(&document_, &LevelDocument::selectionChanged, this, &LevelCanvas::invalidate);
 }
@@ -76,22 +76,6 @@ std::vector<std::size_t> LevelCanvas::bricksIn(const QRectF& twips) const {
   return indices;
 }
 
-void LevelCanvas::beginFloating() {
-  floating_ = true;
-  floatingOffset_ = {};
-  invalidate();
-}
-
-void LevelCanvas::setFloatingOffset(const QPointF& offset) {
-  floatingOffset_ = offset;
-  update();
-}
-
-void LevelCanvas::endFloating() {
-  floating_ = false;
-  invalidate();
-}
-
 void LevelCanvas::setRubberBand(const QRectF& twips) {
   rubberBand_ = twips;
   update();
@@ -114,16 +98,17 @@ QPixmap LevelCanvas::emptyLayer(const QColor& fill) const {
   return layer;
 }
 
-void LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale,
-                             std::optional<bool> selected) const {
+bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool selected) const {
   const std::vector<BrickRecord>& bricks = document_.bricks();
+  const QRectF widget = rect();
+  bool whole = true;
   // Box[0] is the hidden template, as in the game, so a brick of an unusual colour code takes
   // its picture there too.
   std::vector<Sprite> Box{design_.Box.front()};
   Box.reserve(bricks.size() + 1);
   std::vector<QRectF> marks;
   for (std::size_t i = 0; i < bricks.size(); ++i) {
-    if (selected && document_.isSelected(i) != *selected)
+    if (document_.isSelected(i) != selected)
       continue;
     const BrickRecord& brick = bricks[i];
     Sprite sprite = Box.front();
@@ -132,13 +117,17 @@ void LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale,
     sprite.Left = brick.Left;
     sprite.picture = brickPicture(brick.code, sprite.picture);
     Box.push_back(sprite);
-    if (document_.isSelected(i))
-      marks.push_back(scale.rect(brick.Left, brick.Top, kBrickWidth, kBrickHeight));
+    if (selected) {
+      const QRectF box = scale.rect(brick.Left, brick.Top, kBrickWidth, kBrickHeight);
+      marks.push_back(box);
+      whole = whole && widget.contains(box);
+    }
   }
   PlayfieldPainter(painter, scale).bricks(Box, static_cast<int>(Box.size()));
   painter.setPen(QPen(colours::kCyan, 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawRects(marks.data(), static_cast<int>(marks.size()));
+  return whole;
 }
 
 void LevelCanvas::rebuildLayers() {
@@ -161,7 +150,7 @@ void LevelCanvas::rebuildLayers() {
 
   PlayfieldPainter playfield(painter, scale);
   playfield.line(design_.Line1);
-  drawBricks(painter, scale, floating_ ? std::optional(false) : std::nullopt);
+  drawBricks(painter, scale, false);
   playfield.sprite(design_.life1);
   playfield.sprite(design_.life2);
   playfield.sprite(design_.life3);
@@ -170,25 +159,69 @@ void LevelCanvas::rebuildLayers() {
   playfield.labels(design_);
   painter.end();
 
-  floatingLayer_ = QPixmap();
-  if (floating_) {
-    floatingLayer_ = emptyLayer(Qt::transparent);
-    QPainter floatingPainter(&floatingLayer_);
-    drawBricks(floatingPainter, scale, true);
-  }
+  selectionLayer_ = emptyLayer(Qt::transparent);
+  QPainter selectionPainter(&selectionLayer_);
+  selectionWhole_ = drawBricks(selectionPainter, scale, true);
+
+  drawnBricks_ = document_.bricks();
+  drawnSelection_.resize(drawnBricks_.size());
+  for (std::size_t i = 0; i < drawnBricks_.size(); ++i)
+    drawnSelection_[i] = document_.isSelected(i);
+  shift_ = {};
   layersValid_ = true;
+  documentChanged_ = false;
+  ++brickDrawings_;
+}
+
+std::optional<QPointF> LevelCanvas::selectionShift() const {
+  // Far below a pixel at any window size.
+  constexpr double kSameShift = 0.5;
+  const std::vector<BrickRecord>& bricks = document_.bricks();
+  if (bricks.size() != drawnBricks_.size())
+    return std::nullopt;
+  std::optional<QPointF> shift;
+  for (std::size_t i = 0; i < bricks.size(); ++i) {
+    const BrickRecord& now = bricks[i];
+    const BrickRecord& drawn = drawnBricks_[i];
+    const bool selected = document_.isSelected(i);
+    if (selected != (drawnSelection_[i] != 0) || now.code != drawn.code)
+      return std::nullopt;
+    const QPointF moved(now.Left - drawn.Left, now.Top - drawn.Top);
+    if (!selected) {
+      if (!moved.isNull())
+        return std::nullopt;
+      continue;
+    }
+    if (!shift)
+      shift = moved;
+    else if (std::abs(moved.x() - shift->x()) > kSameShift ||
+             std::abs(moved.y() - shift->y()) > kSameShift)
+      return std::nullopt;
+  }
+  if (!shift)
+    return QPointF();
+  // Parts cut off at the edge when the layer was drawn must not come into view empty.
+  if (!selectionWhole_ && !shift->isNull())
+    return std::nullopt;
+  return shift;
 }
 
 void LevelCanvas::paintEvent(QPaintEvent*) {
+  if (layersValid_ && documentChanged_) {
+    const std::optional<QPointF> shift = selectionShift();
+    if (shift) {
+      shift_ = *shift;
+      documentChanged_ = false;
+    } else {
+      layersValid_ = false;
+    }
+  }
   if (!layersValid_)
     rebuildLayers();
   QPainter painter(this);
   painter.drawPixmap(0, 0, base_);
   const TwipScale scale = this->scale();
-  if (floating_)
-    painter.drawPixmap(
-        QPointF(scale.pixels(floatingOffset_.x()), scale.pixels(floatingOffset_.y())),
-        floatingLayer_);
+  painter.drawPixmap(QPointF(scale.pixels(shift_.x()), scale.pixels(shift_.y())), selectionLayer_);
   if (rubberBand_) {
     painter.setPen(QPen(colours::kCyan, 1));
     painter.setBrush(kRubberBand);

@@ -16,8 +16,9 @@ namespace korvelin::editor {
 class CanvasTool;
 
 // The playfield as the game draws it, with the level's bricks, the reach of the ball and the
-// selection on top. The drawing is kept in two cached layers, so a move of thousands of bricks
-// costs one copy of each layer per frame: the bricks at rest, and the bricks being dragged.
+// selection on top. The drawing is kept in two cached layers, the other bricks and the selected
+// ones; when an edit has only shifted the selection as a whole (a drag, a nudge, their undo),
+// the selection's layer is drawn shifted instead of drawing thousands of bricks again.
 class LevelCanvas : public QWidget {
   Q_OBJECT
 
@@ -33,12 +34,8 @@ class LevelCanvas : public QWidget {
   // The bricks that a rectangle in twips touches, ascending.
   std::vector<std::size_t> bricksIn(const QRectF& twips) const;
 
-  // The selected bricks are being dragged: they are drawn from their own layer, shifted by
-  // `offset` twips from where they stood when the drag began.
-  void beginFloating();
-  void setFloatingOffset(const QPointF& offset);
-  void endFloating();
-  bool floating() const { return floating_; }
+  // How many times the bricks were drawn anew; a shift of the selection draws none.
+  int brickDrawings() const { return brickDrawings_; }
 
   void setRubberBand(const QRectF& twips);
   void clearRubberBand();
@@ -56,18 +53,26 @@ class LevelCanvas : public QWidget {
  private:
   void invalidate();
   void rebuildLayers();
+  // The shift in twips of the selection since the layers were drawn, when nothing else changed.
+  std::optional<QPointF> selectionShift() const;
   QPixmap emptyLayer(const QColor& fill) const;
-  // Draws the bricks whose selection flag matches `selected` (all bricks when not floating).
-  void drawBricks(QPainter& painter, const TwipScale& scale, std::optional<bool> selected) const;
+  // Draws the bricks whose selection flag is `selected`; returns false if one of them is cut off
+  // at the widget's edge.
+  bool drawBricks(QPainter& painter, const TwipScale& scale, bool selected) const;
 
   LevelDocument& document_;
   CanvasTool* tool_ = nullptr;
   const MainWindowDesign design_;  // a fresh main window: line, paddle and ball at start
   QPixmap base_;
-  QPixmap floatingLayer_;
+  QPixmap selectionLayer_;
   bool layersValid_ = false;
-  bool floating_ = false;
-  QPointF floatingOffset_;
+  bool documentChanged_ = false;
+  // What the layers show: the bricks and selection as they were when drawn.
+  std::vector<BrickRecord> drawnBricks_;
+  std::vector<char> drawnSelection_;
+  bool selectionWhole_ = true;  // no selected brick was cut off at the edge
+  QPointF shift_;
+  int brickDrawings_ = 0;
   std::optional<QRectF> rubberBand_;
 };
 

@@ -133,12 +133,16 @@ class EditorWindowTest : public QObject {
                       pixel(*window, 1600, 700));
     QCOMPARE(document.selection(), (std::vector<std::size_t>{0, 2}));
 
+    window->canvas().repaint();
+    const int drawings = window->canvas().brickDrawings();
     QTest::mousePress(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 1600, 700));
-    for (int step = 1; step <= 10; ++step)
+    for (int step = 1; step <= 10; ++step) {
       QTest::mouseMove(&window->canvas(), pixel(*window, 1600 + 100 * step, 700 + 200 * step));
-    QVERIFY(window->canvas().floating());
+      window->canvas().repaint();
+    }
     QTest::mouseRelease(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 2600, 2700));
-    QVERIFY(!window->canvas().floating());
+    // The dragged bricks were drawn once, before the drag, and shifted since.
+    QCOMPARE(window->canvas().brickDrawings(), drawings);
     // The brick taken hold of lands on the grid, the other keeps its distance to it.
     QCOMPARE(document.bricks()[2].Left, 2475.0f);
     QCOMPARE(document.bricks()[2].Top, 2625.0f);
@@ -149,6 +153,13 @@ class EditorWindowTest : public QObject {
     action(*window, "ongedaan")->trigger();
     QCOMPARE(document.bricks()[0].Left, 495.0f);
     QCOMPARE(document.bricks()[2].Top, 600.0f);
+    window->canvas().repaint();
+    QCOMPARE(window->canvas().brickDrawings(), drawings);
+    // Any other change draws the bricks again.
+    key(*window, Qt::Key_4);
+    key(*window, Qt::Key_K);
+    window->canvas().repaint();
+    QCOMPARE(window->canvas().brickDrawings(), drawings + 1);
   }
 
   void keysSelectNudgeRecolourCopyAndDelete() {
