@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "levels/level_check.h"
@@ -147,26 +148,91 @@ TEST_F(LadenNiveausTest, NeverMakesMoreBricksThanNextBoxCanCount) {
 namespace korvelin::testing {
 namespace {
 
-TEST(CheckLevels, ReportsEveryFileAndFailsOnAFaultyOrMissingOne) {
-  ProgramFolder folder;
-  for (int series = 1; series <= 3; ++series) {
-    for (int level = 1; level <= 3; ++level) {
-      folder.writeLevel(levelFileName(series, level), "100,200,1\r\n300,400,2\r\n");
-    }
-  }
-  std::ostringstream good;
-  EXPECT_EQ(checkLevels(folder.path() / "Data", good), 0);
-  EXPECT_NE(good.str().find("morvLevel33: 2 bricks\n"), std::string::npos) << good.str();
+std::string checked(const std::filesystem::path& folder, int& status) {
+  std::ostringstream out;
+  status = checkLevels(folder, out);
+  return out.str();
+}
 
-  folder.writeLevel("morvLevel22", "100,200,1\r\n300,4OO,2\r\n");
-  std::filesystem::remove(folder.dataFile("morvLevel31"));
-  std::ostringstream bad;
-  EXPECT_EQ(checkLevels(folder.path() / "Data", bad), 1);
-  EXPECT_NE(bad.str().find("morvLevel22: line 2, column 5: a value that is not a number (1 "
-                           "brick before it)\n"),
-            std::string::npos)
-      << bad.str();
-  EXPECT_NE(bad.str().find("morvLevel31: the file is missing\n"), std::string::npos);
+struct CheckCase {
+  const char* file;
+  std::string text;
+  const char* told;  // a line, or part of one, the level author must see
+  int status;
+};
+
+// Catches a problem the checker misses, tells without its place, or weighs wrongly: each
+// error fails the check, a warning alone does not.
+TEST(CheckLevels, TellsEachProblemAtItsPlaceAndFailsOnErrorsOnly) {
+  ProgramFolder folder;
+  const std::string good = "480,960,1\r\n480,1410,2\r\n";
+  for (int series = 1; series <= 3; ++series) {
+    for (int level = 1; level <= 3; ++level) folder.writeLevel(levelFileName(series, level), good);
+  }
+  const std::filesystem::path data = folder.path() / "Data";
+  int status = -1;
+  const std::string clean = checked(data, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(clean.find((data / "morvLevel33").string() + ": 2 bricks\n"), std::string::npos)
+      << clean;
+  EXPECT_NE(clean.find("9 level files checked: 0 errors, 0 warnings\n"), std::string::npos);
+
+  std::string tooMany;
+  for (int i = 0; i < 40000; ++i) tooMany += "480,960,1\r\n";
+  const CheckCase cases[] = {
+      {"morvLevel22", "480,960,2\r\n480,x,1\r\n",
+       "morvLevel22:2:5: error: a value that is not a number: the game stops reading here and "
+       "keeps only the 1 brick before it\n",
+       1},
+      {"morvLevel11", "480,960,1\r\n1e30,1e30,1\r\n",
+       "morvLevel11:2:1: error: brick 2 (Top 1e+30, Left 1e+30) lies where no ball can reach it",
+       1},
+      {"morvLevel12", "480,960,99\r\n480,1410,-1\r\n",
+       "morvLevel12:2:1: warning: brick 2 has colour code -1; only 1 to 4 choose a colour", 0},
+      {"morvLevel13", "480,960,2,7\r\n480,1410,4\r\n",
+       "morvLevel13:1:11: error: this line does not hold exactly one brick's three values", 1},
+      {"morvLevel21", "480,960,1\r\n480,1000,1\r\n",
+       "morvLevel21:2:1: warning: brick 2 overlaps brick 1\n", 0},
+      {"morvLevel23", tooMany, "morvLevel23:32767:1: error: brick 32767 is one too many", 1},
+      {"morvLevel23", tooMany, "morvLevel23: 32766 bricks (1 error, 32766 warnings)\n", 1},
+      {"morvLevel31", "", "morvLevel31: 0 bricks\n", 0},
+  };
+  for (const CheckCase& c : cases) {
+    folder.writeLevel(c.file, c.text);
+    const std::string told = checked(data, status);
+    EXPECT_NE(told.find(c.told), std::string::npos) << told.substr(0, 2000);
+    EXPECT_EQ(status, c.status) << c.told;
+    folder.writeLevel(c.file, good);
+  }
+
+  std::filesystem::remove(folder.dataFile("morvLevel32"));
+  EXPECT_NE(checked(data, status).find("morvLevel32: error: the file is missing\n"),
+            std::string::npos);
+  EXPECT_EQ(status, 1);
+}
+
+// Catches nine "missing" lines, or a loop told as missing, where the folder itself is wrong.
+TEST(CheckLevels, AFolderThatIsNoFolderIsOneClearError) {
+  ProgramFolder folder;
+  const std::filesystem::path loop = folder.path() / "loop";
+  std::filesystem::create_symlink(folder.path() / "loop2", loop);
+  std::filesystem::create_symlink(loop, folder.path() / "loop2");
+  folder.writeLevel("morvLevel11", "480,960,1\r\n");
+  const struct {
+    std::filesystem::path folder;
+    const char* told;
+  } cases[] = {
+      {folder.path() / "none", ": error: no such folder"},
+      {folder.dataFile("morvLevel11"), ": error: not a folder"},
+      {loop, ": error: symbolic links that lead round in a circle"},
+  };
+  for (const auto& c : cases) {
+    int status = -1;
+    const std::string told = checked(c.folder, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(told.rfind(c.folder.string() + c.told, 0), 0u) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  }
 }
 
 }  // namespace

@@ -2,27 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <limits>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "game/playfield.h"
 #include "levels/level_file.h"
+#include "levels/level_limits.h"
+#include "levels/level_problems.h"
+#include "levels/level_writer.h"
 
 namespace korvelin {
 namespace {
 
-// The easy ball is 360 twips and turns once it comes within its own size of the left wall
-// or the top; a brick must stand clear of that band, with room to spare, or it could sit
-// where the ball never goes and the level could not be finished.
-constexpr float kEdgeMargin = 480;
 // The ball needs space below the lowest brick to turn and come back before the paddle.
 constexpr float kLowestBrickBottom = 5400;
-
-constexpr std::size_t kMaxBricks = std::numeric_limits<std::int16_t>::max() - 1;
 
 struct LevelId {
   int series;
@@ -33,14 +29,12 @@ std::string nameOf(const LevelId& id) {
   return levelFileName(id.series, id.level);
 }
 
-LevelRead readShipped(const LevelId& id) {
-  return readLevelFile(std::filesystem::path(KORVELIN_ASSETS_DIR) / "Data" / nameOf(id),
-                       kMaxBricks);
+std::filesystem::path pathOf(const LevelId& id) {
+  return std::filesystem::path(KORVELIN_ASSETS_DIR) / "Data" / nameOf(id);
 }
 
-bool overlap(const BrickRecord& a, const BrickRecord& b) {
-  return a.Left < b.Left + kBrickWidth && b.Left < a.Left + kBrickWidth &&
-         a.Top < b.Top + kBrickHeight && b.Top < a.Top + kBrickHeight;
+LevelRead readShipped(const LevelId& id) {
+  return readLevelFile(pathOf(id), kMaxLevelBricks);
 }
 
 class ShippedLevelTest : public ::testing::TestWithParam<LevelId> {};
@@ -59,38 +53,30 @@ TEST_P(ShippedLevelTest, ReadsWithoutFaultAndHasBricks) {
   EXPECT_FALSE(read.bricks.empty());
 }
 
-// Catches an unknown colour code, which would silently turn a brick green.
-TEST_P(ShippedLevelTest, EveryCodeIsAColour) {
-  const LevelRead read = readShipped(GetParam());
-  for (std::size_t i = 0; i < read.bricks.size(); ++i) {
-    const double code = read.bricks[i].code;
-    EXPECT_TRUE(code == 1 || code == 2 || code == 3 || code == 4)
-        << "brick " << i + 1 << " has code " << code;
+// Catches a brick out of the ball's reach, overlapping bricks, an unknown colour code (which
+// would silently turn a brick green) or a line that is not one brick: what the game's own
+// level checker tells a level author.
+TEST_P(ShippedLevelTest, PassesTheLevelChecker) {
+  for (const LevelProblem& problem : checkLevelRead(readShipped(GetParam()))) {
+    ADD_FAILURE() << "problem of kind " << static_cast<int>(problem.kind) << " at line "
+                  << problem.line << ", column " << problem.column;
   }
 }
 
-// Catches a brick the ball cannot reach or that hangs too low to leave room above the paddle.
-TEST_P(ShippedLevelTest, EveryBrickIsReachable) {
+// Catches a brick that hangs too low to leave the ball room above the paddle.
+TEST_P(ShippedLevelTest, LeavesRoomAboveThePaddle) {
   const LevelRead read = readShipped(GetParam());
   for (std::size_t i = 0; i < read.bricks.size(); ++i) {
-    const BrickRecord& b = read.bricks[i];
-    SCOPED_TRACE("brick " + std::to_string(i + 1));
-    EXPECT_GE(b.Left, kEdgeMargin);
-    EXPECT_LE(b.Left + kBrickWidth, kScreenWidth - kEdgeMargin);
-    EXPECT_GE(b.Top, kEdgeMargin);
-    EXPECT_LE(b.Top + kBrickHeight, kLowestBrickBottom);
+    EXPECT_LE(read.bricks[i].Top + kBrickHeight, kLowestBrickBottom) << "brick " << i + 1;
   }
 }
 
-// Catches bricks on top of each other: one hit would clear both, or one would hide the other.
-TEST_P(ShippedLevelTest, NoBricksOverlap) {
-  const LevelRead read = readShipped(GetParam());
-  for (std::size_t i = 0; i < read.bricks.size(); ++i) {
-    for (std::size_t j = i + 1; j < read.bricks.size(); ++j) {
-      EXPECT_FALSE(overlap(read.bricks[i], read.bricks[j]))
-          << "bricks " << i + 1 << " and " << j + 1 << " overlap";
-    }
-  }
+// Catches the level writer drifting from the files a level author writes by hand: the
+// shipped levels come out of it byte for byte.
+TEST_P(ShippedLevelTest, WritingTheBricksGivesTheFileBack) {
+  std::ifstream in(pathOf(GetParam()), std::ios::binary);
+  const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(formatLevel(readShipped(GetParam()).bricks), file);
 }
 
 class ShippedSeriesTest : public ::testing::TestWithParam<int> {};

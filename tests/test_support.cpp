@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 namespace korvelin::testing {
 
@@ -37,16 +36,12 @@ ProgramFolder::~ProgramFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-void ProgramFolder::writeLevel(const std::string& name, const std::string& text) const {
-  std::ofstream(dataFile(name), std::ios::binary) << text;
+std::string levelText(const std::vector<BrickRecord>& bricks) {
+  return formatLevel(bricks);
 }
 
-std::string levelText(const std::vector<BrickRecord>& bricks) {
-  std::ostringstream text;
-  for (const BrickRecord& brick : bricks) {
-    text << brick.Top << ',' << brick.Left << ',' << brick.code << "\r\n";
-  }
-  return text.str();
+void ProgramFolder::writeLevel(const std::string& name, const std::string& text) const {
+  std::ofstream(dataFile(name), std::ios::binary) << text;
 }
 
 void GameTest::startWith(const std::vector<BrickRecord>& bricks) {

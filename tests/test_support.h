@@ -11,6 +11,7 @@
 
 #include "game/game_state.h"
 #include "levels/level_file.h"
+#include "levels/level_writer.h"
 
 namespace korvelin::testing {
 
@@ -54,7 +55,7 @@ class ProgramFolder {
   std::filesystem::path path_;
 };
 
-// "Top,Left,code" lines for bricks, CR LF between them.
+// A level file's text for bricks written as a braced list.
 std::string levelText(const std::vector<BrickRecord>& bricks);
 
 // A game begun with Start on a level of the given bricks, the ball launched or held.

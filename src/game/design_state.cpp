@@ -29,7 +29,7 @@ MainWindowDesign::MainWindowDesign()
       life1{lifeIcon(3840)},
       life2{lifeIcon(5280)},
       life3{lifeIcon(6720)},
-      Line1{0, 7320, kScreenWidth, 7320},
+      Line1{0, kFloorTop, kScreenWidth, kFloorTop},
       Label1{"Je hebt nog", 360, 7440, 1575, 375},
       lblKansen{"4", 2040, 7440, 255, 375},
       Label2{"kans(en)", 2520, 7440, 1215, 375},

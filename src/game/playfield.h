@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+
 // Fixed measures of the playfield, in twips.
 namespace korvelin {
 
@@ -16,8 +18,20 @@ inline constexpr float kBrickHeight = 225;
 inline constexpr float kPaddleTop = 6840;
 inline constexpr float kPaddleHome = 4920;
 
+// The red floor line: a ball whose bottom passes it is lost.
+inline constexpr float kFloorTop = 7320;
+
 // Medium difficulty is the window's design state.
 inline constexpr float kMediumPaddleWidth = 2040;
 inline constexpr float kMediumBallSize = 240;
+
+struct DifficultySizes {
+  float paddleWidth;
+  float ballSize;
+};
+
+// Indexed by Difficulty: easy, medium, hard.
+inline constexpr std::array<DifficultySizes, 3> kDifficultySizes{
+    {{2640, 360}, {kMediumPaddleWidth, kMediumBallSize}, {1320, 180}}};
 
 }  // namespace korvelin

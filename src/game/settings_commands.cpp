@@ -1,23 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <array>
-
 #include "game/game_state.h"
 #include "game/messages.h"
+#include "game/playfield.h"
 
 namespace korvelin {
-
-namespace {
-
-struct DifficultySizes {
-  float paddleWidth;
-  float ballSize;
-};
-
-// Indexed by Difficulty: easy, medium, hard.
-constexpr std::array<DifficultySizes, 3> kSizes{{{2640, 360}, {2040, 240}, {1320, 180}}};
-
-}  // namespace
 
 void frmMorvane::ChooseDifficulty(std::int16_t chosen) {
   state.Difficulty = chosen;
@@ -26,7 +13,7 @@ void frmMorvane::ChooseDifficulty(std::int16_t chosen) {
 }
 
 void frmMorvane::ApplyDifficulty() {
-  const DifficultySizes& sizes = kSizes.at(static_cast<std::size_t>(state.Difficulty));
+  const DifficultySizes& sizes = kDifficultySizes.at(static_cast<std::size_t>(state.Difficulty));
   window.imgPaletje.Width = sizes.paddleWidth;
   window.imgBalletje.Width = sizes.ballSize;
   window.imgBalletje.Height = sizes.ballSize;

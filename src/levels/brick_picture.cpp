@@ -4,7 +4,7 @@
 
 namespace korvelin {
 
-Picture brickPicture(double code, Picture templatePicture) {
+std::optional<Picture> colourPicture(double code) {
   if (code == 1)
     return Picture::VioletBrick;
   if (code == 2)
@@ -13,7 +13,11 @@ Picture brickPicture(double code, Picture templatePicture) {
     return Picture::YellowBrick;
   if (code == 4)
     return Picture::RedBrick;
-  return templatePicture;
+  return std::nullopt;
+}
+
+Picture brickPicture(double code, Picture templatePicture) {
+  return colourPicture(code).value_or(templatePicture);
 }
 
 }  // namespace korvelin

@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include "game/sprite.h"
 
 namespace korvelin {
 
-// The picture a level file's colour code gives a brick: 1 violet, 2 green, 3 yellow, 4 red.
-// Any other code keeps the template brick's picture.
+// The picture a level file's colour code chooses: 1 violet, 2 green, 3 yellow, 4 red; none
+// for any other code.
+std::optional<Picture> colourPicture(double code);
+
+// The picture a brick of that code gets: any code but 1 to 4 keeps the template's picture.
 Picture brickPicture(double code, Picture templatePicture);
 
 }  // namespace korvelin

@@ -2,48 +2,140 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "levels/level_check.h"
 
-#include <cstdint>
-#include <limits>
+#include <algorithm>
+#include <array>
 #include <string>
+#include <system_error>
 
 #include "levels/level_file.h"
+#include "levels/level_limits.h"
+#include "levels/level_problems.h"
 
 namespace korvelin {
 
 namespace {
 
-// The most bricks one level can hold: NextBox counts them in 16 bits from 1.
-constexpr std::size_t kMaxBricks = std::numeric_limits<std::int16_t>::max() - 1;
 constexpr int kSeries = 3;
 constexpr int kLevelsPerSeries = 3;
+// Thousands of bricks with the same problem would bury the others; the counts still tell all.
+constexpr std::size_t kMostShownOfAKind = 10;
+constexpr std::size_t kProblemKinds = static_cast<std::size_t>(ProblemKind::Unreadable) + 1;
 
-std::string bricks(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " brick" : " bricks");
+std::string counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+std::string brick(std::size_t index) {
+  return "brick " + std::to_string(index + 1);
+}
+
+struct Counts {
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+};
+
+// What went wrong with a folder that should hold the level files; empty when it is a folder.
+std::string folderFault(const std::filesystem::path& folder) {
+  std::error_code error;
+  const auto status = std::filesystem::status(folder, error);
+  if (error == std::errc::too_many_symbolic_link_levels)
+    return std::string(describe(LevelFault::LinkLoop));
+  if (!std::filesystem::exists(status))
+    return "no such folder; the level files are looked for in it";
+  if (!std::filesystem::is_directory(status))
+    return "not a folder; the level files are looked for in a folder";
+  return {};
+}
+
+void tell(std::ostream& out, const LevelProblem& problem, const LevelRead& read) {
+  const BrickRecord* record =
+      problem.brick < read.bricks.size() ? &read.bricks[problem.brick] : nullptr;
+  switch (problem.kind) {
+    case ProblemKind::Unreachable:
+      out << brick(problem.brick) << " (Top " << record->Top << ", Left " << record->Left
+          << ") lies where no ball can reach it, so the level can never be cleared";
+      break;
+    case ProblemKind::Overlap:
+      out << brick(problem.brick) << " overlaps " << brick(problem.otherBrick);
+      break;
+    case ProblemKind::UnusualColour:
+      out << brick(problem.brick) << " has colour code " << record->code
+          << "; only 1 to 4 choose a colour, any other code gives a green brick";
+      break;
+    case ProblemKind::TooManyBricks:
+      out << brick(problem.brick) << " is one too many: a level holds at most " << kMaxLevelBricks
+          << " bricks and the game drops this one and all after it";
+      break;
+    case ProblemKind::Misaligned:
+      out << "this line does not hold exactly one brick's three values (Top,Left,code), so the "
+             "values from here on slide into other bricks";
+      break;
+    case ProblemKind::StoppedEarly:
+      out << describe(read.fault) << ": the game stops reading here and keeps only the "
+          << counted(read.bricks.size(), "brick", "bricks") << " before it";
+      break;
+    case ProblemKind::Unreadable:
+      out << describe(read.fault);
+      break;
+  }
+}
+
+Counts checkFile(const std::filesystem::path& path, std::ostream& out) {
+  // One brick beyond the bound shows whether the game would drop any.
+  const LevelRead read = readLevelFile(path, kMaxLevelBricks + 1);
+  const std::vector<LevelProblem> problems = checkLevelRead(read);
+  Counts counts;
+  std::array<std::size_t, kProblemKinds> ofKind{};
+  std::size_t hidden = 0;
+  for (const LevelProblem& problem : problems) {
+    const bool error = problem.severity == Severity::Error;
+    ++(error ? counts.errors : counts.warnings);
+    if (++ofKind[static_cast<std::size_t>(problem.kind)] > kMostShownOfAKind) {
+      ++hidden;
+      continue;
+    }
+    out << path.string();
+    if (problem.line > 0)
+      out << ':' << problem.line << ':' << problem.column;
+    out << (error ? ": error: " : ": warning: ");
+    tell(out, problem, read);
+    out << '\n';
+  }
+  if (hidden > 0)
+    out << path.string() << ": " << counted(hidden, "more problem", "more problems")
+        << " like these\n";
+  const bool unreadable = !problems.empty() && problems.front().kind == ProblemKind::Unreadable;
+  if (!unreadable) {
+    out << path.string() << ": "
+        << counted(std::min(read.bricks.size(), kMaxLevelBricks), "brick", "bricks");
+    if (!problems.empty()) {
+      out << " (" << counted(counts.errors, "error", "errors") << ", "
+          << counted(counts.warnings, "warning", "warnings") << ')';
+    }
+    out << '\n';
+  }
+  return counts;
 }
 
 }  // namespace
 
 int checkLevels(const std::filesystem::path& dataFolder, std::ostream& out) {
-  int status = 0;
+  if (const std::string fault = folderFault(dataFolder); !fault.empty()) {
+    out << dataFolder.string() << ": error: " << fault << '\n';
+    return 1;
+  }
+  Counts all;
   for (int series = 1; series <= kSeries; ++series) {
     for (int level = 1; level <= kLevelsPerSeries; ++level) {
-      const std::string name = levelFileName(series, level);
-      const LevelRead read = readLevelFile(dataFolder / name, kMaxBricks);
-      out << name << ": ";
-      if (read.fault == LevelFault::None) {
-        out << bricks(read.bricks.size()) << '\n';
-        continue;
-      }
-      status = 1;
-      if (read.line > 0) {
-        out << "line " << read.line << ", column " << read.column << ": " << describe(read.fault)
-            << " (" << bricks(read.bricks.size()) << " before it)\n";
-      } else {
-        out << describe(read.fault) << '\n';
-      }
+      const Counts file = checkFile(dataFolder / levelFileName(series, level), out);
+      all.errors += file.errors;
+      all.warnings += file.warnings;
     }
   }
-  return status;
+  out << counted(static_cast<std::size_t>(kSeries * kLevelsPerSeries), "level file", "level files")
+      << " checked: " << counted(all.errors, "error", "errors") << ", "
+      << counted(all.warnings, "warning", "warnings") << '\n';
+  return all.errors > 0 ? 1 : 0;
 }
 
 }  // namespace korvelin

@@ -22,10 +22,7 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-struct Position {
-  int line = 1;
-  int column = 1;
-};
+using Position = FilePlace;
 
 // Splits the text into values and gathers them three at a time into bricks.
 class LevelParser {
@@ -47,6 +44,8 @@ class LevelParser {
         endValue();
       if (!done() && valuesInBrick_ > 0)
         fail(LevelFault::IncompleteBrick, brickStart_);
+      else if (lineHasContent_)
+        endLine();
     }
     return std::move(result_);
   }
@@ -63,8 +62,11 @@ class LevelParser {
     }
     afterCarriageReturn_ = c == '\r';
     if (c == '\r' || c == '\n') {
-      if (lineHasContent_)
+      if (lineHasContent_) {
         endValue();
+        if (result_.fault == LevelFault::None)
+          endLine();
+      }
       lineHasContent_ = false;
       ++here_.line;
       here_.column = 1;
@@ -94,6 +96,7 @@ class LevelParser {
     const Position start = value_.empty() ? here_ : valueStart_;
     if (valuesInBrick_ == 0)
       brickStart_ = start;
+    noteValueOnLine(start);
     const std::optional<double> number = parse(start);
     value_.clear();
     trailingBlanks_ = 0;
@@ -103,8 +106,29 @@ class LevelParser {
     if (valuesInBrick_ == 3) {
       result_.bricks.push_back(
           {static_cast<float>(values_[0]), static_cast<float>(values_[1]), values_[2]});
+      result_.brickStarts.push_back(brickStart_);
       valuesInBrick_ = 0;
     }
+  }
+
+  // The reader itself ignores lines, but a level author means one brick a line: a line with
+  // a value too many or too few shifts every value after it into another brick.
+  void noteValueOnLine(Position start) {
+    if (valuesOnLine_ == 0) {
+      lineStartsABrick_ = valuesInBrick_ == 0;
+      lineStray_ = {start, result_.bricks.size()};
+    } else if (valuesOnLine_ == 3 && lineStartsABrick_) {
+      lineStray_ = {start, result_.bricks.size()};
+    }
+    ++valuesOnLine_;
+  }
+
+  void endLine() {
+    if ((valuesOnLine_ != 3 || !lineStartsABrick_) && result_.misaligned.line == 0) {
+      result_.misaligned = lineStray_.place;
+      result_.misalignedBrick = lineStray_.brick;
+    }
+    valuesOnLine_ = 0;
   }
 
   std::optional<double> parse(Position start) {
@@ -133,7 +157,7 @@ class LevelParser {
 
   std::size_t maxBricks_;
   LevelRead result_;
-  Position here_;
+  Position here_{1, 1};
   Position valueStart_;
   Position brickStart_;
   std::string value_;
@@ -142,6 +166,12 @@ class LevelParser {
   bool afterCarriageReturn_ = false;
   std::array<double, 3> values_{};
   int valuesInBrick_ = 0;
+  int valuesOnLine_ = 0;
+  bool lineStartsABrick_ = true;
+  struct {
+    Position place;
+    std::size_t brick = 0;
+  } lineStray_;
 };
 
 }  // namespace
@@ -156,6 +186,8 @@ std::string_view describe(LevelFault fault) {
       return "not a regular file";
     case LevelFault::Unreadable:
       return "the file cannot be read";
+    case LevelFault::LinkLoop:
+      return "symbolic links that lead round in a circle";
     case LevelFault::NotANumber:
       return "a value that is not a number";
     case LevelFault::OutOfRange:
@@ -192,6 +224,10 @@ LevelRead readLevelFile(const std::filesystem::path& path, std::size_t maxBricks
   LevelRead result;
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    result.fault = LevelFault::LinkLoop;
+    return result;
+  }
   if (!std::filesystem::exists(status)) {
     result.fault = LevelFault::Missing;
     return result;

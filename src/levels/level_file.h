@@ -16,6 +16,7 @@ struct BrickRecord {
   float Top;
   float Left;
   double code;
+  friend bool operator==(const BrickRecord&, const BrickRecord&) = default;
 };
 
 enum class LevelFault {
@@ -23,6 +24,7 @@ enum class LevelFault {
   Missing,          // no file of that name
   NotAFile,         // a folder, a pipe or a device stands there
   Unreadable,       // the file exists but cannot be read
+  LinkLoop,         // symbolic links that lead round in a circle
   NotANumber,       // a value that is no number
   OutOfRange,       // a number that is not finite in single precision
   IncompleteBrick,  // the file ends inside a brick's three values
@@ -30,11 +32,23 @@ enum class LevelFault {
 
 std::string_view describe(LevelFault fault);
 
+// A place in a level file: line counted from 1, column in bytes counted from 1.
+struct FilePlace {
+  int line = 0;  // 0: no place
+  int column = 0;
+  friend bool operator==(const FilePlace&, const FilePlace&) = default;
+};
+
 struct LevelRead {
   std::vector<BrickRecord> bricks;  // every complete brick before the first fault
   LevelFault fault = LevelFault::None;
   int line = 0;    // where the fault lies, counted from 1; 0 for faults of the whole file
   int column = 0;  // in bytes, counted from 1
+  std::vector<FilePlace> brickStarts;  // where each brick's first value starts
+  // The first line that does not hold exactly one brick's three values (line 0: none), and
+  // the brick its stray value went into (may be one past the last brick read).
+  FilePlace misaligned;
+  std::size_t misalignedBrick = 0;
 };
 
 // Reads bricks, three values each, separated by commas or line ends (LF, CR LF or CR).
