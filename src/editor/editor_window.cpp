@@ -282,7 +282,7 @@ bool EditorWindow::chooseLevel(int series, int level) {
 
 void EditorWindow::load() {
   OpenedLevel opened = openLevel(levelPath());
-  savable_ = opened.savable;
+  unsavable_ = opened.savable ? QString() : opened.message;
   stack_.clear();
   document_.reset(std::move(opened.bricks));
   problems_->setFileProblems(std::move(opened.fileProblems));
@@ -295,10 +295,8 @@ void EditorWindow::load() {
 }
 
 bool EditorWindow::save() {
-  if (!savable_) {
-    dialogs_.tell(QStringLiteral("%1 kon niet worden gelezen; opslaan zou het overschrijven en "
-                                 "gebeurt daarom niet.")
-                      .arg(QFileInfo(levelPath()).fileName()));
+  if (!unsavable_.isEmpty()) {
+    dialogs_.tell(QStringLiteral("Er is niets opgeslagen. %1").arg(unsavable_));
     return false;
   }
   const QString failure = saveLevel(levelPath(), document_.bricks());

@@ -76,7 +76,7 @@ class EditorWindow : public QMainWindow {
   QLabel* problemCounts_ = nullptr;
   int series_ = 1;
   int level_ = 1;
-  bool savable_ = true;
+  QString unsavable_;  // why the level cannot be saved; empty when it can
 };
 
 }  // namespace korvelin::editor

@@ -19,6 +19,22 @@ bool isFileProblem(const LevelProblem& problem) {
          problem.kind == ProblemKind::Unreadable;
 }
 
+// Why a file could not be read at all, with %1 for its name; empty when it could.
+QString unreadableText(LevelFault fault) {
+  switch (fault) {
+    case LevelFault::NotAFile:
+      return QStringLiteral(
+          "Op de plaats van %1 staat geen gewoon bestand maar bijvoorbeeld een "
+          "map of een pijp.");
+    case LevelFault::Unreadable:
+      return QStringLiteral("%1 kan niet worden gelezen (geen leesrechten?).");
+    case LevelFault::LinkLoop:
+      return QStringLiteral("%1 is een symbolische koppeling die in een kring rondloopt.");
+    default:
+      return {};
+  }
+}
+
 QString keptNotice() {
   return QStringLiteral("Het oude bestand is niet veranderd.");
 }
@@ -40,20 +56,13 @@ OpenedLevel openLevel(const QString& path) {
       opened.fileProblems.push_back(problem);
   }
   opened.bricks = std::move(read.bricks);
-  if (read.fault == LevelFault::NotAFile) {
+  const QString unreadable = unreadableText(read.fault);
+  if (!unreadable.isEmpty()) {
+    // Saving would put a file where the author may not expect one, or overwrite what could not
+    // be read; neither happens unasked.
     opened.savable = false;
-    opened.message = QStringLiteral(
-                         "Op de plaats van %1 staat geen gewoon bestand maar bijvoorbeeld een map "
-                         "of een pijp. Het level begint leeg; opslaan kan pas als dat weg is.")
-                         .arg(name);
-    return opened;
-  }
-  if (read.fault == LevelFault::Unreadable) {
-    opened.savable = false;
-    opened.message = QStringLiteral(
-                         "%1 kan niet worden gelezen (geen leesrechten?). Het level begint leeg; "
-                         "opslaan zou het bestand overschrijven en kan daarom niet.")
-                         .arg(name);
+    opened.message = unreadable.arg(name) +
+                     QStringLiteral(" Het level begint leeg; opslaan kan pas als dat is opgelost.");
     return opened;
   }
   QStringList lines;

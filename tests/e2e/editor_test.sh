@@ -39,13 +39,17 @@ editor=$!
 step editor-opens wait_for_window 'morvLevel11' 10
 window=$(xdotool search --name 'morvLevel11' | head -1)
 xdotool windowfocus "$window"
-sleep 1
-shot 1-empty
 
 # Where the design screen lies: the red line spans its full 12000 twips at 7320 twips down.
-read -r line_width line_height line_left line_top < <(
-  convert "$out/1-empty.png" -fuzz 8% -fill black +opaque 'rgb(255,0,0)' -format '%@' info: |
-    tr 'x+' '  ')
+line_width=0
+for _ in $(seq 50); do
+  sleep 0.2
+  shot 1-empty
+  read -r line_width line_height line_left line_top < <(
+    convert "$out/1-empty.png" -fuzz 8% -fill black +opaque 'rgb(255,0,0)' -format '%@' info: |
+      tr 'x+' '  ')
+  ((line_width > 600)) && break
+done
 # The pixel at the centre of a brick whose top left corner is at TOP, LEFT twips.
 centre() {
   awk -v top="$1" -v left="$2" -v w="$line_width" -v h="$line_height" -v x="$line_left" \
@@ -72,11 +76,16 @@ shot 2-drawn
 xdotool key Delete
 sleep 0.3
 xdotool key ctrl+s
-sleep 0.5
-shot 3-saved
-
 level=$folder/Data/morvLevel11
-step saved-as-drawn cmp -s "$level" <(printf '4275,7800,1\r\n4275,8250,3\r\n2775,9300,2\r\n')
+saved_as_drawn() {
+  cmp -s "$level" <(printf '4275,7800,1\r\n4275,8250,3\r\n2775,9300,2\r\n')
+}
+for _ in $(seq 50); do
+  saved_as_drawn && break
+  sleep 0.1
+done
+shot 3-saved
+step saved-as-drawn saved_as_drawn
 "$build/korvelin" --check-levels "$folder/Data" >"$out/check.txt" 2>&1
 step checker-passes-it test $? = 0
 

@@ -248,7 +248,7 @@ class EditorWindowTest : public QObject {
   void problemsPanelFollowsEditsAndSelectsTheBrick() {
     folder_->writeLevel("600,495,1\r\n");
     auto window = open();
-    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 500 + 225, 650 + 112));
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 900 + 225, 750 + 112));
     window->problems().checkNow();
     const auto& problems = window->problems().problems();
     const auto overlap = std::find_if(problems.begin(), problems.end(), [](const auto& problem) {

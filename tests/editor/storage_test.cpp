@@ -56,16 +56,24 @@ TEST_F(Storage, AFileThatStopsEarlyOpensWithTheGamesBricksAndSaysWhere) {
   EXPECT_TRUE(opened.savable);
 }
 
-TEST_F(Storage, AFolderOrAPipeInThePlaceOfTheFileIsNeitherReadNorReplaced) {
+TEST_F(Storage, AFolderAPipeOrALinkLoopInThePlaceOfTheFileIsNeitherReadNorReplaced) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("morvLevel11"));
   ASSERT_EQ(mkfifo(path("morvLevel12").toLocal8Bit().constData(), 0644), 0);
-  for (const QString& name : {QString("morvLevel11"), QString("morvLevel12")}) {
-    SCOPED_TRACE(name.toStdString());
-    const OpenedLevel opened = openLevel(path(name));
+  ASSERT_TRUE(QFile::link(path("morvLevel13"), path("morvLevel13")));
+  const struct {
+    const char* name;
+    const char* says;
+  } cases[] = {{"morvLevel11", "geen gewoon bestand"},
+               {"morvLevel12", "geen gewoon bestand"},
+               {"morvLevel13", "in een kring"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const OpenedLevel opened = openLevel(path(c.name));
     EXPECT_FALSE(opened.savable);
-    EXPECT_TRUE(opened.message.contains("geen gewoon bestand"));
-    EXPECT_TRUE(saveLevel(path(name), bricks(3)).contains("niets opgeslagen"));
+    EXPECT_TRUE(opened.message.contains(c.says)) << opened.message.toStdString();
   }
+  EXPECT_TRUE(saveLevel(path("morvLevel11"), bricks(3)).contains("niets opgeslagen"));
+  EXPECT_TRUE(saveLevel(path("morvLevel12"), bricks(3)).contains("niets opgeslagen"));
   EXPECT_TRUE(QFileInfo(path("morvLevel11")).isDir());
   EXPECT_FALSE(QFileInfo(path("morvLevel12")).isFile());
 }
