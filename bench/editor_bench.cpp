@@ -32,10 +32,12 @@ std::vector<BrickRecord> fullLevel() {
   return bricks;
 }
 
+// Levels 1 and 2 of series 1 are both full.
 struct FullLevel {
   FullLevel() {
     QDir(folder.path()).mkdir("Data");
     saveLevel(path(), fullLevel());
+    saveLevel(folder.filePath("Data/morvLevel12"), fullLevel());
   }
   QString path() const { return folder.filePath("Data/morvLevel11"); }
   QTemporaryDir folder;
@@ -86,6 +88,18 @@ struct Dragging {
   EditorWindow window;
   QPoint grip;
 };
+
+// Opening as the author sees it: read, checked and drawn in the window.
+void BM_OpenFullLevelInWindow(benchmark::State& state) {
+  Dragging dragging;
+  int level = 1;
+  for (auto _ : state) {
+    level = 3 - level;
+    dragging.window.chooseLevel(1, level);
+    dragging.canvas().repaint();
+  }
+}
+BENCHMARK(BM_OpenFullLevelInWindow)->Unit(benchmark::kMillisecond);
 
 // One frame of the drag: the mouse moves, the bricks follow, the canvas is drawn.
 void BM_DragFrameFullLevel(benchmark::State& state) {
@@ -151,7 +165,9 @@ BENCHMARK(BM_UndoDragFullLevel)->Unit(benchmark::kMillisecond);
 }  // namespace korvelin::editor
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless told otherwise; under an X server, QT_QPA_PLATFORM=xcb adds the copy to it.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
