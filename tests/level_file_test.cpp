@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "levels/level_check.h"
@@ -99,6 +100,22 @@ TEST_F(LadenNiveausTest, ReadsTheFileOfTheSeriesAndLevel) {
   frm.state.Series = 4;
   frm.LadenNiveaus(2);
   EXPECT_EQ(frm.state.NextBox, 2) << "no file for a fourth series";
+}
+
+// Catches a test play that loads the series' own files, at the start or after a cleared level.
+TEST_F(LadenNiveausTest, PlayingOneLevelReadsItsFileForEveryLoad) {
+  const std::filesystem::path tried = folder.path() / "tried level";
+  std::ofstream(tried, std::ios::binary) << levelText({{100, 200, 3}, {100, 650, 4}});
+  folder.writeLevel("morvLevel11", levelText({{100, 200, 1}}));
+  frm.playOnlyLevel(tried);
+  frm.Start();
+  EXPECT_EQ(frm.state.NextBox, 3);
+  frm.AllesWissen();
+  frm.state.Series = 3;
+  frm.LadenNiveaus(2);
+  ASSERT_EQ(frm.state.NextBox, 3);
+  EXPECT_EQ(frm.window.Box[2].Left, 650);
+  EXPECT_EQ(frm.window.Box[2].picture, Picture::RedBrick);
 }
 
 TEST_F(LadenNiveausTest, MakesVisibleBricksInFileOrderWithTheirColours) {

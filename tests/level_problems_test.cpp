@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The fourth value becomes the next brick's Top; its code then is 1410.
         FileCase{"FourValuesSlideIntoTheNextBrick",
                  "480,960,2,7\r\n480,1410,4\r\n",
-                 {{ProblemKind::UnusualColour, 1, kNone, 1, 11},
-                  {ProblemKind::Misaligned, 1, kNone, 1, 11},
+                 {{ProblemKind::Misaligned, 1, kNone, 1, 11},
+                  {ProblemKind::UnusualColour, 1, kNone, 1, 11},
                   {ProblemKind::StoppedEarly, kNone, kNone, 2, 10}}},
         FileCase{"TwoValuesPullTheNextLineIn",
                  "480,960\r\n2,480,1410\r\n4\r\n",

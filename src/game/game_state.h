@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "game/design_state.h"
@@ -70,6 +71,9 @@ class frmMorvane {
   std::uint64_t deliverCounts(std::uint64_t counts);
   const Pacer& pacer() const { return pacer_; }
   std::uint64_t passesRun() const { return passes_; }
+  // For trying out one level: every level loaded from now on, whatever its series and number,
+  // is read from `file`.
+  void playOnlyLevel(std::filesystem::path file) { onlyLevel_ = std::move(file); }
 
   // Commands that begin a game.
   void Start();
@@ -106,11 +110,13 @@ class frmMorvane {
   void moveBall();
   void putBallOnPaddle();
   void showChances();
+  std::filesystem::path levelFile(std::int16_t num) const;
 
   Platform& platform_;
   Morvane& module_;
   Pacer pacer_;
   std::uint64_t passes_ = 0;
+  std::filesystem::path onlyLevel_;  // empty: each level from its own file
 };
 
 }  // namespace korvelin

@@ -11,15 +11,14 @@ namespace korvelin {
 // Adds the bricks of level `num` of the current series; a faulty file ends the load quietly
 // after its last complete brick.
 void frmMorvane::LadenNiveaus(std::int16_t num) {
-  const std::string name = levelFileName(state.Series, num);
-  if (name.empty())
+  const std::filesystem::path file = levelFile(num);
+  if (file.empty())
     return;
   // NextBox must be able to count every brick.
   const int room = std::numeric_limits<std::int16_t>::max() - state.NextBox;
   if (state.NextBox < 1 || room <= 0)
     return;
-  const LevelRead level = readLevelFile(std::filesystem::path(state.AppPath) / "Data" / name,
-                                        static_cast<std::size_t>(room));
+  const LevelRead level = readLevelFile(file, static_cast<std::size_t>(room));
 
   window.Box.resize(static_cast<std::size_t>(state.NextBox));
   window.Box.reserve(window.Box.size() + level.bricks.size());
@@ -33,6 +32,15 @@ void frmMorvane::LadenNiveaus(std::int16_t num) {
     window.Box.push_back(brick);
     ++state.NextBox;
   }
+}
+
+std::filesystem::path frmMorvane::levelFile(std::int16_t num) const {
+  if (!onlyLevel_.empty())
+    return onlyLevel_;
+  const std::string name = levelFileName(state.Series, num);
+  if (name.empty())
+    return {};
+  return std::filesystem::path(state.AppPath) / "Data" / name;
 }
 
 }  // namespace korvelin

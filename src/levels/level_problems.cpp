@@ -119,13 +119,9 @@ std::vector<LevelProblem> checkBricks(std::span<const BrickRecord> bricks) {
 std::vector<LevelProblem> checkLevelRead(const LevelRead& read) {
   if (isFileFault(read.fault))
     return {{Severity::Error, ProblemKind::Unreadable}};
-  std::vector<LevelProblem> problems = checkBricks(read.bricks);
-  for (LevelProblem& problem : problems) {
-    if (problem.brick < read.brickStarts.size()) {
-      problem.line = read.brickStarts[problem.brick].line;
-      problem.column = read.brickStarts[problem.brick].column;
-    }
-  }
+  // The file's own problems go first, so that at one place they come before the brick
+  // problems they often cause.
+  std::vector<LevelProblem> problems;
   if (read.misaligned.line > 0) {
     const std::size_t brick =
         read.misalignedBrick < read.bricks.size() ? read.misalignedBrick : kNoBrick;
@@ -135,6 +131,13 @@ std::vector<LevelProblem> checkLevelRead(const LevelRead& read) {
   if (read.fault != LevelFault::None) {
     problems.push_back(
         {Severity::Error, ProblemKind::StoppedEarly, kNoBrick, kNoBrick, read.line, read.column});
+  }
+  for (LevelProblem problem : checkBricks(read.bricks)) {
+    if (problem.brick < read.brickStarts.size()) {
+      problem.line = read.brickStarts[problem.brick].line;
+      problem.column = read.brickStarts[problem.brick].column;
+    }
+    problems.push_back(problem);
   }
   std::stable_sort(problems.begin(), problems.end(),
                    [](const LevelProblem& a, const LevelProblem& b) {

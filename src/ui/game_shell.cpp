@@ -3,6 +3,7 @@
 #include "ui/game_shell.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 
@@ -35,6 +36,10 @@ GameShell::GameShell(const Options& options, const QString& programFolder, Sound
       keys_([this](bool down, std::int16_t code) { keyToGame(down, code); }) {
   if (options.reportPasses)
     report_ = std::make_unique<PaceReport>(game_, clock);
+  if (!options.playLevel.isEmpty()) {
+    playingOneLevel_ = true;
+    game_.playOnlyLevel(QFileInfo(options.playLevel).absoluteFilePath().toStdString());
+  }
 
   // While a replay plays, the player only watches.
   connect(&main_->gameMenu(), &GameMenu::chosen, this, [this](MenuId id) {
@@ -79,7 +84,14 @@ void GameShell::replay(Replay replay) {
 }
 
 void GameShell::start() {
-  openIntro();
+  // A level author trying a level goes straight to the game; a replay of such a try begins
+  // it by itself once the main window is there.
+  if (!playingOneLevel_)
+    openIntro();
+  else if (replayFeed_)
+    showMain();
+  else
+    choose(MenuId::mnuStart);
 }
 
 float GameShell::screenWidth() const {

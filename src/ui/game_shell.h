@@ -35,7 +35,8 @@ class GameShell : public QObject, public Platform {
 
   // Plays the replay's inputs instead of the player's; called before start().
   void replay(Replay replay);
-  // The program starts with the intro, which hands over to the main window.
+  // The program starts with the intro, which hands over to the main window; trying out one
+  // level, it begins a game at once.
   void start();
   // Every input that reached the game so far.
   Replay recording() const { return recorder_.replay(); }
@@ -74,6 +75,7 @@ class GameShell : public QObject, public Platform {
   std::optional<ReplayFeed> replayFeed_;
   bool replayAnswer_ = false;  // the recorded answer to the box the replay opens
   bool replayStarted_ = false;
+  bool playingOneLevel_ = false;
   PassScheduler scheduler_;
   std::unique_ptr<MainWindow> main_;
   KeyRelay keys_;

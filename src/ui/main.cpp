@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -61,6 +62,11 @@ int main(int argc, char* argv[]) {
   const korvelin::Options& options = *parsed.options;
   if (options.checkLevels)
     return korvelin::checkLevelsCommand(options);
+
+  if (!options.playLevel.isEmpty() && !QFileInfo(options.playLevel).isFile()) {
+    std::fprintf(stderr, "korvelin: no level file %s\n", qPrintable(options.playLevel));
+    return 2;
+  }
 
   std::optional<korvelin::Replay> replay;
   if (!options.replayFile.isEmpty()) {

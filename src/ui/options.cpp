@@ -24,8 +24,10 @@ ParsedOptions parseOptions(const QStringList& arguments) {
                                  "With --headless: print the game's state after every pass.");
   const QCommandLineOption checkLevels(
       "check-levels", "Check the level files in DIR (default: the program folder's Data).");
+  const QCommandLineOption playLevel(
+      "play-level", "Begin a game at once, without the intro, with FILE as every level.", "FILE");
   for (const QCommandLineOption& option : {countsPerSecond, reportPasses, programFolder, record,
-                                           replay, headless, trace, checkLevels}) {
+                                           replay, headless, trace, checkLevels, playLevel}) {
     parser.addOption(option);
   }
   parser.addPositionalArgument("DIR", "With --check-levels: the folder to check.", "[DIR]");
@@ -51,6 +53,7 @@ ParsedOptions parseOptions(const QStringList& arguments) {
   options.headless = parser.isSet(headless);
   options.trace = parser.isSet(trace);
   options.checkLevels = parser.isSet(checkLevels);
+  options.playLevel = parser.value(playLevel);
 
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > (options.checkLevels ? 1 : 0)) {

@@ -23,6 +23,8 @@ struct Options {
   bool trace = false;     // with a headless replay: a line of the game's state after every pass
   bool checkLevels = false;
   QString levelsFolder;  // for checkLevels; empty: the program folder's Data
+  // A level author's try-out: no intro, a game begins at once, and every level is this file.
+  QString playLevel;
 };
 
 struct ParsedOptions {

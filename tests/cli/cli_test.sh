@@ -45,14 +45,25 @@ expect refused-replay 2 'backwards.replay:3: the pass counts go back' -- \
   "$korvelin" --replay "$work/backwards.replay" --headless
 expect missing-replay 2 'no replay file' -- "$korvelin" --replay "$work/none.replay" --headless
 
-expect check-levels-good 0 'morvLevel33: [0-9]+ bricks' -- "$korvelin" --check-levels
+expect check-levels-good 0 '^9 level files checked: 0 errors, 0 warnings$' -- "$korvelin" --check-levels
 mkdir -p "$work/Data"
 cp "$2"/assets/Data/morvLevel* "$work/Data/"
 printf '480,960,2\r\n600,x,1\r\n' >"$work/Data/morvLevel22"
-expect check-levels-faulty 1 'morvLevel22: line 2, column 5: a value that is not a number' -- \
+expect check-levels-faulty 1 'morvLevel22:2:5: error: a value that is not a number' -- \
   "$korvelin" --check-levels "$work/Data"
-expect check-levels-program-folder 1 'morvLevel22: line 2' -- \
+expect check-levels-program-folder 1 'morvLevel22:2:5: error' -- \
   "$korvelin" --check-levels --program-folder "$work"
+cp "$2/assets/Data/morvLevel22" "$work/Data/"
+printf '480,960,99\r\n480,1200,1\r\n' >"$work/Data/morvLevel11"
+expect check-levels-warnings-pass 0 'morvLevel11:2:1: warning: brick 2 overlaps brick 1' -- \
+  "$korvelin" --check-levels "$work/Data"
+printf '480,960,2\r\n1e30,1e30,1\r\n' >"$work/Data/morvLevel11"
+expect check-levels-unreachable 1 'morvLevel11:2:1: error: brick 2 .* no ball can reach it' -- \
+  "$korvelin" --check-levels "$work/Data"
+expect check-levels-no-folder 1 "^$work/none: error: no such folder" -- \
+  "$korvelin" --check-levels "$work/none"
+expect play-level-missing 2 "no level file $work/none" -- \
+  env QT_QPA_PLATFORM=offscreen "$korvelin" --play-level "$work/none"
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -62,9 +62,19 @@ void ProgramFolder::writeLevel(const QString& lines) const {
   level.write(lines.toUtf8());
 }
 
-Shell::Shell(std::uint64_t countsPerSecond) {
+namespace {
+
+Options withCounts(std::uint64_t countsPerSecond) {
   Options options;
   options.countsPerSecond = countsPerSecond;
+  return options;
+}
+
+}  // namespace
+
+Shell::Shell(std::uint64_t countsPerSecond) : Shell(withCounts(countsPerSecond)) {}
+
+Shell::Shell(const Options& options) {
   shell = std::make_unique<GameShell>(options, folder.path(), channel, dialog, clock,
                                       [this](int status) { endStatuses.push_back(status); });
 }

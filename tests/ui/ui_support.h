@@ -63,6 +63,7 @@ class ProgramFolder {
 // sounds recorded and the end of the program caught.
 struct Shell {
   explicit Shell(std::uint64_t countsPerSecond = 10'000'000);
+  explicit Shell(const Options& options);
 
   // Advances the clock by one pass interval and wakes the scheduler as the event loop would,
   // `passes` times.
