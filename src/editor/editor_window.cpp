@@ -357,8 +357,10 @@ void EditorWindow::updateTitle() {
 }
 
 void EditorWindow::updateCounts() {
-  counts_->setText(QStringLiteral("%1 blokjes, %2 gekozen")
-                       .arg(document_.size())
+  const std::size_t bricks = document_.size();
+  counts_->setText(QStringLiteral("%1 %2, %3 gekozen")
+                       .arg(bricks)
+                       .arg(bricks == 1 ? QStringLiteral("blokje") : QStringLiteral("blokjes"))
                        .arg(document_.selectionSize()));
 }
 

@@ -37,6 +37,7 @@ rm -f "$folder/Data/morvLevel11"
 "$build/korvelin-editor" "$folder" >"$out/editor.log" 2>&1 &
 editor=$!
 step editor-opens wait_for_window 'morvLevel11' 10
+((failures == 0)) || { cat "$out/editor.log"; exit 1; }
 window=$(xdotool search --name 'morvLevel11' | head -1)
 xdotool windowfocus "$window"
 
@@ -93,6 +94,31 @@ summary=$("$build/korvelin" --program-folder "$folder" --headless \
   --replay "$source_dir/tests/replays/first_level.replay")
 echo "$summary" >"$out/summary.json"
 step replay-clears-it grep -q '"level":2,' <<<"$summary"
+
+# Test play: the game opens at once on the level, and after "Stoppen" the editor is back.
+xdotool key F5
+step test-play-opens-the-game wait_for_window '^ZELMO FRAVIK - KORVELIN' 10
+sleep 1
+game_window=$(xdotool search --name '^ZELMO FRAVIK - KORVELIN' | head -1)
+violet=0
+if [[ -n $game_window ]]; then
+  import -window "$game_window" "$out/4-test-play.png"
+  violet=$(count_colour "$out/4-test-play.png" 'rgb(164,72,197)')
+fi
+step test-play-shows-the-bricks test "$violet" -gt 50
+# "Stoppen" is the game menu's last item: Up from the top wraps round to it.
+xdotool mousemove 60 9 click 1
+sleep 0.5
+xdotool key Up Return
+gone() { ! xdotool search --name '^ZELMO FRAVIK' >/dev/null 2>&1; }
+for _ in $(seq 100); do
+  gone && break
+  sleep 0.1
+done
+step game-ends gone
+xdotool windowfocus "$window"
+sleep 0.5
+shot 5-back
 
 xdotool key ctrl+q
 wait_for_exit "$editor" 5
