@@ -6,10 +6,10 @@ include(GNUInstallDirs)
 
 set(KORVELIN_APP_ID example.telvex.Korvelin)
 
-install(TARGETS korvelin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS korvelin korvelin-editor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/Data assets/Geluid assets/Beeld
         DESTINATION ${CMAKE_INSTALL_DATADIR}/korvelin)
-install(FILES packaging/${KORVELIN_APP_ID}.desktop
+install(FILES packaging/${KORVELIN_APP_ID}.desktop packaging/${KORVELIN_APP_ID}.Editor.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${KORVELIN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -46,7 +46,7 @@ EditorWindow::EditorWindow(QString programFolder, QString game, AuthorDialogs* d
       problems_(new ProblemList(document_, this)),
       tool_(*canvas_, document_, stack_, placement_),
       testPlay_(std::move(game)) {
-  setWindowIcon(programIcon());
+  setWindowIcon(QIcon(QStringLiteral(":/editor/example.telvex.Korvelin.Editor.png")));
   setCentralWidget(canvas_);
   canvas_->setTool(&tool_);
   canvas_->setToolTip(tool_.statusText());

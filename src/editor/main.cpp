@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstring>
 
 #include "editor/editor_window.h"
 #include "editor/test_play.h"
@@ -20,28 +21,26 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QCoreApplication::setApplicationName("korvelin-editor");
-  QCoreApplication::setApplicationVersion("1.0");
-
-  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  // The arguments are read before the application starts, so that help needs no display.
   QString folder;
-  for (const QString& argument : arguments) {
-    if (argument == "-h" || argument == "--help") {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if (argument == "--version") {
+    if (std::strcmp(argv[i], "--version") == 0) {
       std::puts("korvelin-editor 1.0");
       return 0;
     }
-    if (argument.startsWith('-') || !folder.isEmpty()) {
-      std::fprintf(stderr, "korvelin-editor: onbekend argument: %s\n%s", qPrintable(argument),
-                   kUsage);
+    if (argv[i][0] == '-' || !folder.isEmpty()) {
+      std::fprintf(stderr, "korvelin-editor: onbekend argument: %s\n%s", argv[i], kUsage);
       return 2;
     }
-    folder = argument;
+    folder = QString::fromLocal8Bit(argv[i]);
   }
+
+  QApplication application(argc, argv);
+  QCoreApplication::setApplicationName("korvelin-editor");
   if (folder.isEmpty())
     folder = korvelin::findProgramFolder(QCoreApplication::applicationDirPath());
   if (!QFileInfo(folder).isDir()) {
