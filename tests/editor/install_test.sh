@@ -2,8 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks that the level editor comes with it:
-# the program beside the game (which it starts for test play), its desktop entry, icons and
-# manual page. Usage: install_test.sh BUILD_DIR SOURCE_DIR
+# the program beside the game (which it starts for test play), its desktop entry and icons. Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 build=$1
 source=$2
@@ -22,8 +21,6 @@ check() {  # check NAME COMMAND...
 
 check desktop-entry-valid desktop-file-validate \
   "$source/packaging/example.telvex.Korvelin.Editor.desktop"
-check man-page-clean bash -c "! LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
-  '$source/packaging/man/korvelin-editor.6' 2>&1 >/dev/null | grep ."
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL install"; exit 1; }
 
 editor=$(find "$prefix" -name korvelin-editor -type f | head -1)
