@@ -3,6 +3,7 @@
 #include "editor/problem_list.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyle>
 #include <algorithm>
 
@@ -78,6 +79,17 @@ void ProblemList::checkNow() {
   const auto warnings = static_cast<std::ptrdiff_t>(problems.size()) - errors;
   model_.setProblems(std::move(problems));
   emit checked(static_cast<int>(errors), static_cast<int>(warnings));
+}
+
+void ProblemList::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  if (model_.rowCount() > 0)
+    return;
+  // An empty panel says so, so that the author knows the check ran.
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::PlaceholderText));
+  painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignTop | Qt::TextWordWrap,
+                   QStringLiteral("Geen problemen: het spel laadt dit level zoals je het ziet."));
 }
 
 void ProblemList::showBricks(const QModelIndex& index) {

@@ -44,6 +44,9 @@ class ProblemList : public QListView {
  signals:
   void checked(int errors, int warnings);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void showBricks(const QModelIndex& index);
 

@@ -34,8 +34,8 @@ QString what(const LevelProblem& problem) {
           .arg(brick(problem.brick), brick(problem.otherBrick));
     case ProblemKind::UnusualColour:
       return QStringLiteral(
-                 "blokje %1 heeft een kleurcode buiten 1 tot 4 en krijgt het plaatje "
-                 "van het voorbeeldblokje")
+                 "blokje %1 heeft een kleurcode buiten 1 tot 4; het spel geeft het dan het "
+                 "groene plaatje")
           .arg(brick(problem.brick));
     case ProblemKind::TooManyBricks:
       return QStringLiteral("meer dan %1 blokjes: het spel laat blokje %2 en alle volgende weg")
