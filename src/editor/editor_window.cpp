@@ -48,6 +48,8 @@ EditorWindow::EditorWindow(QString programFolder, QString game, AuthorDialogs* d
       testPlay_(std::move(game)) {
   setWindowIcon(QIcon(QStringLiteral(":/editor/example.telvex.Korvelin.Editor.png")));
   setCentralWidget(canvas_);
+  canvas_->setFocusPolicy(Qt::StrongFocus);
+  canvas_->setFocus();
   canvas_->setTool(&tool_);
   canvas_->setToolTip(tool_.statusText());
 
@@ -216,6 +218,8 @@ void EditorWindow::buildToolBar() {
   connect(levelChoice_, &QComboBox::activated, this, [this](int index) {
     const QPoint chosen = levelChoice_->itemData(index).toPoint();
     chooseLevel(chosen.x(), chosen.y());
+    // Back to the canvas, so that the arrow keys move bricks again instead of levels.
+    canvas_->setFocus();
   });
   bar->addWidget(levelChoice_);
   bar->addSeparator();
@@ -235,6 +239,7 @@ void EditorWindow::buildToolBar() {
                      "houd Alt ingedrukt om vrij te plaatsen"));
   gridLabel->setToolTip(grid_->toolTip());
   connect(grid_, &QSpinBox::valueChanged, this, [this](int value) { placement_.grid = value; });
+  connect(grid_, &QSpinBox::editingFinished, canvas_, qOverload<>(&QWidget::setFocus));
   bar->addWidget(grid_);
   bar->addSeparator();
   bar->addAction(findChild<QAction*>(QStringLiteral("testspelen")));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -41,6 +43,12 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName("korvelin-editor");
+  // Qt's own texts (a field's context menu, the panel's buttons) in Dutch too, when installed.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Dutch), "qtbase", "_",
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qtTexts);
+  }
   if (folder.isEmpty())
     folder = korvelin::findProgramFolder(QCoreApplication::applicationDirPath());
   if (!QFileInfo(folder).isDir()) {
