@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <limits>
 
 #include "editor/problem_texts.h"
+#include "levels/level_limits.h"
 #include "levels/level_writer.h"
 
 namespace korvelin::editor {
@@ -66,14 +68,24 @@ OpenedLevel openLevel(const QString& path) {
     return opened;
   }
   QStringList lines;
-  for (const LevelProblem& problem : opened.fileProblems) lines << problemText(problem);
+  if (!opened.fileProblems.empty()) {
+    for (const LevelProblem& problem : opened.fileProblems) lines << problemText(problem);
+    lines << QStringLiteral(
+        "De editor toont de blokjes zoals het spel ze laadt; wat het spel "
+        "niet leest, gaat verloren als je opslaat.");
+  }
+  if (opened.bricks.size() > kMaxLevelBricks) {
+    const QLocale dutch(QLocale::Dutch);
+    lines << QStringLiteral(
+                 "Het spel laadt niet meer dan %1 blokjes. De editor toont ze "
+                 "allemaal, zodat je kunt kiezen welke weg moeten.")
+                 .arg(dutch.toString(static_cast<qulonglong>(kMaxLevelBricks)));
+  }
   if (!lines.isEmpty()) {
-    opened.message = QStringLiteral(
-                         "%1 opent met de %2 blokjes die het spel laadt.\n\n%3\n\nAls je opslaat, "
-                         "schrijft de editor alleen deze blokjes weg.")
+    opened.message = QStringLiteral("%1 is geopend met %2 blokjes.\n\n%3")
                          .arg(name)
                          .arg(opened.bricks.size())
-                         .arg(lines.join('\n'));
+                         .arg(lines.join(QStringLiteral("\n\n")));
   }
   return opened;
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
+#include <map>
 
 #include "editor/problem_texts.h"
 
@@ -17,24 +18,33 @@ namespace {
 // live.
 constexpr int kCheckPauseMs = 150;
 
+constexpr std::size_t kShownPerKind = 100;
+
 }  // namespace
 
 int ProblemModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(problems_.size());
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size() + more_.size());
 }
 
 QVariant ProblemModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || static_cast<std::size_t>(index.row()) >= problems_.size())
+  const auto row = static_cast<std::size_t>(index.row());
+  if (!index.isValid() || row >= shown_.size() + more_.size())
     return {};
-  const LevelProblem& problem = problems_[static_cast<std::size_t>(index.row())];
+  const bool isMore = row >= shown_.size();
+  const Severity severity = isMore ? more_[row - shown_.size()].severity : shown_[row].severity;
   switch (role) {
     case Qt::DisplayRole:
-      return problemText(problem);
+      if (isMore) {
+        const More& more = more_[row - shown_.size()];
+        return moreText(more.kind, more.count);
+      }
+      return problemText(shown_[row]);
     case Qt::ToolTipRole:
-      return problem.brick == kNoBrick ? QStringLiteral("Een probleem van het bestand zelf")
-                                       : QStringLiteral("Klik om het blokje te kiezen");
+      if (isMore || shown_[row].brick == kNoBrick)
+        return QStringLiteral("Een probleem van het level als geheel");
+      return QStringLiteral("Klik om het blokje te kiezen");
     case Qt::DecorationRole:
-      return QApplication::style()->standardIcon(problem.severity == Severity::Error
+      return QApplication::style()->standardIcon(severity == Severity::Error
                                                      ? QStyle::SP_MessageBoxCritical
                                                      : QStyle::SP_MessageBoxWarning);
     default:
@@ -42,9 +52,22 @@ QVariant ProblemModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-void ProblemModel::setProblems(std::vector<LevelProblem> problems) {
+void ProblemModel::setProblems(const std::vector<LevelProblem>& problems) {
   beginResetModel();
-  problems_ = std::move(problems);
+  shown_.clear();
+  more_.clear();
+  std::map<ProblemKind, std::size_t> seen;
+  for (const LevelProblem& problem : problems) {
+    if (++seen[problem.kind] <= kShownPerKind)
+      shown_.push_back(problem);
+  }
+  for (const auto& [kind, count] : seen) {
+    if (count > kShownPerKind) {
+      const auto first = std::find_if(problems.begin(), problems.end(),
+                                      [kind](const auto& problem) { return problem.kind == kind; });
+      more_.push_back({kind, first->severity, count - kShownPerKind});
+    }
+  }
   endResetModel();
 }
 
@@ -77,7 +100,7 @@ void ProblemList::checkNow() {
     return problem.severity == Severity::Error;
   });
   const auto warnings = static_cast<std::ptrdiff_t>(problems.size()) - errors;
-  model_.setProblems(std::move(problems));
+  model_.setProblems(problems);
   emit checked(static_cast<int>(errors), static_cast<int>(warnings));
 }
 

@@ -12,7 +12,9 @@
 
 namespace korvelin::editor {
 
-// The level's problems as the game's checker finds them, one row each.
+// The level's problems as the game's checker finds them, one row each, up to a hundred of a
+// kind; a last row per kind counts the rest. A level of thousands of stacked bricks would
+// otherwise fill the panel with lines no author reads, and take long to lay out.
 class ProblemModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -20,11 +22,19 @@ class ProblemModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  void setProblems(std::vector<LevelProblem> problems);
-  const std::vector<LevelProblem>& problems() const { return problems_; }
+  void setProblems(const std::vector<LevelProblem>& problems);
+  // The problems that have a row.
+  const std::vector<LevelProblem>& problems() const { return shown_; }
 
  private:
-  std::vector<LevelProblem> problems_;
+  struct More {
+    ProblemKind kind;
+    Severity severity;
+    std::size_t count;
+  };
+
+  std::vector<LevelProblem> shown_;
+  std::vector<More> more_;
 };
 
 // The problems panel: it checks the level again shortly after every change, and a click on a

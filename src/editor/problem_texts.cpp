@@ -63,4 +63,18 @@ QString problemText(const LevelProblem& problem) {
   return prefix + where(problem) + what(problem) + '.';
 }
 
+QString moreText(ProblemKind kind, std::size_t count) {
+  const QString number = QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(count));
+  switch (kind) {
+    case ProblemKind::Unreachable:
+      return QStringLiteral("… en nog %1 blokjes waar de bal nooit komt.").arg(number);
+    case ProblemKind::Overlap:
+      return QStringLiteral("… en nog %1 blokjes die een ander overlappen.").arg(number);
+    case ProblemKind::UnusualColour:
+      return QStringLiteral("… en nog %1 blokjes met een kleurcode buiten 1 tot 4.").arg(number);
+    default:
+      return QStringLiteral("… en nog %1 problemen van deze soort.").arg(number);
+  }
+}
+
 }  // namespace korvelin::editor

@@ -11,5 +11,7 @@ namespace korvelin::editor {
 // One problem as the author reads it, in Dutch; bricks are counted from 1, as the lines of a
 // saved level.
 QString problemText(const LevelProblem& problem);
+// A count of further problems of one kind that are not listed one by one.
+QString moreText(ProblemKind kind, std::size_t count);
 
 }  // namespace korvelin::editor

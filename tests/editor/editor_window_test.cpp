@@ -268,6 +268,18 @@ class EditorWindowTest : public QObject {
     QVERIFY(window->problems().problems().empty());
   }
 
+  // A hundred problems of a kind are listed; one more row counts the rest.
+  void problemsPanelListsAHundredOfAKindAndCountsTheRest() {
+    folder_->writeLevel(QByteArray("600,495,1\r\n").repeated(150));
+    auto window = open();
+    QSignalSpy checked(&window->problems(), &ProblemList::checked);
+    window->problems().checkNow();
+    QCOMPARE(checked.last().at(1).toInt(), 149);
+    QAbstractItemModel* rows = window->problems().model();
+    QCOMPARE(rows->rowCount(), 101);
+    QVERIFY(rows->index(100, 0).data().toString().contains("49"));
+  }
+
   // Test play hands the game the level as it stands, unsaved, and the editor comes back as it
   // was.
   void testPlayRunsTheGameOnTheUnsavedLevel() {

@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include "editor/level_storage.h"
+#include "levels/level_limits.h"
 
 namespace korvelin::editor {
 namespace {
@@ -54,6 +55,14 @@ TEST_F(Storage, AFileThatStopsEarlyOpensWithTheGamesBricksAndSaysWhere) {
   EXPECT_EQ(opened.fileProblems[0].kind, ProblemKind::StoppedEarly);
   EXPECT_TRUE(opened.message.contains("regel 3, kolom 5")) << opened.message.toStdString();
   EXPECT_TRUE(opened.savable);
+}
+
+// Nothing is dropped unseen: the bricks beyond the limit open too, and the author is told.
+TEST_F(Storage, MoreBricksThanALevelHoldsAllOpenAndTheAuthorIsTold) {
+  ASSERT_EQ(saveLevel(path(), bricks(static_cast<int>(kMaxLevelBricks) + 1)), "");
+  const OpenedLevel opened = openLevel(path());
+  EXPECT_EQ(opened.bricks.size(), kMaxLevelBricks + 1);
+  EXPECT_TRUE(opened.message.contains("32.766")) << opened.message.toStdString();
 }
 
 TEST_F(Storage, AFolderAPipeOrALinkLoopInThePlaceOfTheFileIsNeitherReadNorReplaced) {
