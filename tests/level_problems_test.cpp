@@ -106,28 +106,60 @@ struct BrickCase {
 class ReachTest : public ::testing::TestWithParam<BrickCase> {};
 
 // The smallest ball turns 180 twips from the left and top edges, the right wall is the
-// screen's edge at 12000 and the floor lies at 7320: a brick must overlap that area.
+// screen's edge at 12000, and a ball is found lost only after the brick pass, so its bottom
+// can lie 100 twips below the floor line at 7320. The brick tests look ahead by StepX (at most
+// 109) and StepY (100): a brick must overlap 71 to 12109 across and 80 to 7520 down.
 INSTANTIATE_TEST_SUITE_P(
     Edges, ReachTest,
-    ::testing::Values(BrickCase{"LeftOutside", {480, -270, 1}, false},
-                      BrickCase{"LeftPartlyInside", {480, -269, 1}, true},
-                      BrickCase{"RightOutside", {480, 12000, 1}, false},
-                      BrickCase{"RightPartlyInside", {480, 11999, 1}, true},
-                      BrickCase{"TopOutside", {-45, 960, 1}, false},
-                      BrickCase{"TopPartlyInside", {-44, 960, 1}, true},
-                      BrickCase{"BelowTheFloor", {7320, 960, 1}, false},
-                      BrickCase{"JustAboveTheFloor", {7319, 960, 1}, true},
+    ::testing::Values(BrickCase{"LeftOutside", {1000, -379, 1}, false},
+                      BrickCase{"LeftPartlyInside", {1000, -378, 1}, true},
+                      BrickCase{"RightOutside", {1000, 12109, 1}, false},
+                      BrickCase{"RightPartlyInside", {1000, 12108, 1}, true},
+                      BrickCase{"TopOutside", {-145, 3000, 1}, false},
+                      BrickCase{"TopPartlyInside", {-144, 3000, 1}, true},
+                      BrickCase{"BelowTheFloorOutside", {7520, 3000, 1}, false},
+                      BrickCase{"BelowTheFloorPartlyInside", {7519, 3000, 1}, true},
                       BrickCase{"FarBeyondSinglePrecisionSums", {-3e38f, 3e38f, 1}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Catches a brick the ball can never touch passing the check, or a hittable one refused.
-TEST_P(ReachTest, ABrickMustOverlapTheBallsArea) {
+TEST_P(ReachTest, ABrickMustOverlapTheBallsReach) {
   const BrickRecord brick = GetParam().brick;
   const std::vector<LevelProblem> problems = checkBricks({&brick, 1});
   const bool unreachable = std::any_of(problems.begin(), problems.end(), [](const LevelProblem& p) {
     return p.kind == ProblemKind::Unreachable;
   });
   EXPECT_EQ(unreachable, !GetParam().reachable);
+}
+
+struct EdgeHit {
+  const char* name;
+  BrickRecord brick;
+  float ballLeft, ballTop;
+  double stepX, stepY;
+};
+
+class ReachEdgeTest : public GameTest, public ::testing::WithParamInterface<EdgeHit> {};
+
+// The hard ball (180) at the limits the walls and the floor leave it, with the largest steps.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ReachEdgeTest,
+    ::testing::Values(EdgeHit{"Left", {1000, -378, 1}, 180, 1000, -109, -100},
+                      EdgeHit{"Right", {1000, 12108, 1}, 11820, 1000, 109, -100},
+                      EdgeHit{"Top", {-144, 3000, 1}, 3100, 180, 0, -100},
+                      EdgeHit{"BelowTheFloor", {7519, 3000, 1}, 3100, 7240, 0, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Catches a region drawn too tight, which would call a level that can be cleared hopeless:
+// a brick just inside each edge is hit by the game itself.
+TEST_P(ReachEdgeTest, ABrickJustInsideIsHitInPlay) {
+  const EdgeHit& c = GetParam();
+  startWith({c.brick, farBrick()});
+  frm.ChooseDifficulty(kHard);
+  placeBall(c.ballLeft, c.ballTop, c.stepX, c.stepY);
+  frm.GameTick();
+  EXPECT_FALSE(frm.window.Box[1].Visible);
+  EXPECT_EQ(frm.state.Score, 3);
 }
 
 // Catches the count's bound off by one: 32,766 bricks load whole, the next is dropped.

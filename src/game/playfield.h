@@ -25,6 +25,15 @@ inline constexpr float kFloorTop = 7320;
 inline constexpr float kMediumPaddleWidth = 2040;
 inline constexpr float kMediumBallSize = 240;
 
+// The ball's steps at the start of a game, in twips per pass. Nothing else sets StepY, so its
+// size stays this for the whole game.
+inline constexpr double kStartStepX = 100;
+inline constexpr double kStartStepY = -100;
+// A paddle bounce makes StepX a whole number from minus to plus this range, exclusive, by where
+// the ball met the paddle, plus a tilt to the right.
+inline constexpr double kDeflectionRange = 100;
+inline constexpr double kDeflectionTilt = 10;
+
 struct DifficultySizes {
   float paddleWidth;
   float ballSize;

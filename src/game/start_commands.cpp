@@ -40,8 +40,8 @@ void frmMorvane::beginGame(double step) {
   window.imgPaletje.Left = kPaddleHome;
   state.NextBox = 1;
   LadenNiveaus(1);
-  state.StepX = 100;
-  state.StepY = -100;
+  state.StepX = kStartStepX;
+  state.StepY = kStartStepY;
   platform_.window(WindowCommand::ShowMain);
 
   pacer_.start(step);

@@ -18,8 +18,9 @@ struct TwipsRect {
   float left, top, right, bottom;
 };
 
-// The area the ball's body can cover in play, at any difficulty. A brick that has no overlap
-// with it can never be hit, so a level holding it can never be cleared.
+// The area in which the brick tests can find the ball, at any difficulty: where its body can
+// be when the bricks are tested, widened by the one step those tests look ahead. A brick that
+// has no overlap with it can never be hit, so a level holding it can never be cleared.
 TwipsRect reachableRegion();
 
 // True when the brick whose top-left corner is (top, left) overlaps `region`.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/game_state.h"
+#include "game/playfield.h"
 #include "mechanics/single.h"
 
 namespace korvelin {
@@ -21,8 +22,7 @@ void frmMorvane::bounceOffPaddle() {
 
   sound(Sound::Paddle);
   const double offset = (ball.Left + ball.Width / 2.0) - (paddle.Left + paddle.Width / 2.0);
-  // The added 10 tilts every bounce a little to the right.
-  state.StepX = std::floor(100 * offset / (paddle.Width / 2.0)) + 10;
+  state.StepX = std::floor(kDeflectionRange * offset / (paddle.Width / 2.0)) + kDeflectionTilt;
   state.StepY = -state.StepY;
 }
 
