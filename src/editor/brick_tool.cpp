@@ -13,10 +13,6 @@ BrickTool::BrickTool(LevelCanvas& canvas, LevelDocument& document, QUndoStack& s
                      const Placement& placement)
     : canvas_(canvas), document_(document), stack_(stack), placement_(placement) {}
 
-QString BrickTool::name() const {
-  return QStringLiteral("Blokjes");
-}
-
 QString BrickTool::statusText() const {
   return QStringLiteral(
       "Klik: blokje neerzetten of kiezen. Slepen: verplaatsen of een gebied "

@@ -22,7 +22,6 @@ class BrickTool : public CanvasTool {
   BrickTool(LevelCanvas& canvas, LevelDocument& document, QUndoStack& stack,
             const Placement& placement);
 
-  QString name() const override;
   QString statusText() const override;
   QCursor cursor() const override;
   void mousePressed(QMouseEvent* event) override;

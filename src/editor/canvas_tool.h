@@ -9,11 +9,10 @@
 namespace korvelin::editor {
 
 // A way of working on the canvas: it receives the canvas's mouse events and carries its own
-// name, cursor and status text.
+// cursor and status text.
 class CanvasTool {
  public:
   virtual ~CanvasTool() = default;
-  virtual QString name() const = 0;
   virtual QString statusText() const = 0;
   virtual QCursor cursor() const = 0;
   virtual void mousePressed(QMouseEvent* event) = 0;

@@ -34,7 +34,7 @@ AddRemoveBricks::AddRemoveBricks(LevelDocument& document, std::vector<std::size_
       bricks_(std::move(bricks)) {}
 
 void AddRemoveBricks::addThem() {
-  document_.insert(indices_, bricks_, true);
+  document_.insert(indices_, bricks_);
 }
 
 void AddRemoveBricks::removeThem() {

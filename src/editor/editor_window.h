@@ -39,7 +39,6 @@ class EditorWindow : public QMainWindow {
   QUndoStack& undoStack() { return stack_; }
   LevelCanvas& canvas() { return *canvas_; }
   ProblemList& problems() { return *problems_; }
-  Placement& placement() { return placement_; }
   TestPlay& testPlay() { return testPlay_; }
 
  protected:

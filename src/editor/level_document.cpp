@@ -15,7 +15,7 @@ void LevelDocument::reset(std::vector<BrickRecord> bricks) {
 }
 
 void LevelDocument::insert(std::span<const std::size_t> indices,
-                           std::span<const BrickRecord> bricks, bool selectThem) {
+                           std::span<const BrickRecord> bricks) {
   // One pass that merges the old list with the new bricks, so a paste of thousands stays linear.
   std::vector<BrickRecord> merged;
   std::vector<char> flags;
@@ -25,15 +25,15 @@ void LevelDocument::insert(std::span<const std::size_t> indices,
   for (std::size_t n = 0; n < indices.size(); ++n) {
     while (merged.size() < indices[n] && old < bricks_.size()) {
       merged.push_back(bricks_[old]);
-      flags.push_back(selectThem ? 0 : selected_[old]);
+      flags.push_back(0);
       ++old;
     }
     merged.push_back(bricks[n]);
-    flags.push_back(selectThem ? 1 : 0);
+    flags.push_back(1);
   }
   for (; old < bricks_.size(); ++old) {
     merged.push_back(bricks_[old]);
-    flags.push_back(selectThem ? 0 : selected_[old]);
+    flags.push_back(0);
   }
   bricks_ = std::move(merged);
   selected_ = std::move(flags);

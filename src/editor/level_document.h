@@ -32,9 +32,9 @@ class LevelDocument : public QObject {
   // Replaces every brick, selecting none; for opening a level.
   void reset(std::vector<BrickRecord> bricks);
 
-  // Puts each brick at its index in the list as it stands after the insertion.
-  void insert(std::span<const std::size_t> indices, std::span<const BrickRecord> bricks,
-              bool selectThem);
+  // Puts each brick at its index in the list as it stands after the insertion; the inserted
+  // bricks become the selection.
+  void insert(std::span<const std::size_t> indices, std::span<const BrickRecord> bricks);
   void remove(std::span<const std::size_t> indices);
   void setPlaces(std::span<const std::size_t> indices, std::span<const BrickPlace> places);
   void setCodes(std::span<const std::size_t> indices, std::span<const double> codes);
