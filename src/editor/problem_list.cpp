@@ -56,17 +56,17 @@ void ProblemModel::setProblems(const std::vector<LevelProblem>& problems) {
   beginResetModel();
   shown_.clear();
   more_.clear();
-  std::map<ProblemKind, std::size_t> seen;
+  std::map<ProblemKind, More> seen;
   for (const LevelProblem& problem : problems) {
-    if (++seen[problem.kind] <= kShownPerKind)
+    More& kind =
+        seen.try_emplace(problem.kind, More{problem.kind, problem.severity, 0}).first->second;
+    if (++kind.count <= kShownPerKind)
       shown_.push_back(problem);
   }
-  for (const auto& [kind, count] : seen) {
-    if (count > kShownPerKind) {
-      const auto first = std::find_if(problems.begin(), problems.end(),
-                                      [kind](const auto& problem) { return problem.kind == kind; });
-      more_.push_back({kind, first->severity, count - kShownPerKind});
-    }
+  for (const auto& entry : seen) {
+    const More& kind = entry.second;
+    if (kind.count > kShownPerKind)
+      more_.push_back({kind.kind, kind.severity, kind.count - kShownPerKind});
   }
   endResetModel();
 }
