@@ -331,10 +331,15 @@ bool EditorWindow::settleUnsaved() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (testPlay_.running() || !settleUnsaved())
+  if (testPlay_.running()) {
+    statusBar()->showMessage(QStringLiteral("Sluit eerst het spel."), 5000);
     event->ignore();
-  else
+    return;
+  }
+  if (settleUnsaved())
     event->accept();
+  else
+    event->ignore();
 }
 
 void EditorWindow::startTestPlay() {
