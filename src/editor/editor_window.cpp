@@ -133,7 +133,7 @@ void EditorWindow::buildActions() {
             copyBricks(selectedBricks(document_));
             deleteSelection(document_, stack_);
           });
-  connect(addAction(edit, "kopieren", QStringLiteral("K&opiëren"), QKeySequence::Copy,
+  connect(addAction(edit, "kopieren", QStringLiteral("Kop&iëren"), QKeySequence::Copy,
                     QStringLiteral("De gekozen blokjes naar het klembord kopiëren")),
           &QAction::triggered, this, [this] { copyBricks(selectedBricks(document_)); });
   connect(addAction(edit, "plakken", QStringLiteral("&Plakken"), QKeySequence::Paste,
@@ -153,12 +153,12 @@ void EditorWindow::buildActions() {
   connect(addAction(edit, "allesKiezen", QStringLiteral("&Alles kiezen"), QKeySequence::SelectAll,
                     QStringLiteral("Alle blokjes van het level kiezen")),
           &QAction::triggered, &document_, &LevelDocument::selectAll);
-  connect(addAction(edit, "kleurWijzigen", QStringLiteral("Gekozen blokjes in deze &kleur"),
+  connect(addAction(edit, "kleurWijzigen", QStringLiteral("Gekozen blokjes in deze kl&eur"),
                     Qt::Key_K, QStringLiteral("De gekozen blokjes de kleur van het palet geven")),
           &QAction::triggered, this,
           [this] { recolourSelection(document_, stack_, placement_.colourCode); });
 
-  QMenu* nudge = edit->addMenu(QStringLiteral("&Verschuiven"));
+  QMenu* nudge = edit->addMenu(QStringLiteral("Ve&rschuiven"));
   struct Nudge {
     const char* name;
     const char* text;
