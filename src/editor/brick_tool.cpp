@@ -102,6 +102,20 @@ void BrickTool::mouseReleased(QMouseEvent* event) {
   gesture_ = Gesture::None;
 }
 
+void BrickTool::keyPressed(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape || gesture_ == Gesture::None) {
+    event->ignore();
+    return;
+  }
+  if (gesture_ == Gesture::Moving) {
+    // Merges into the drag's move, which then changes nothing and leaves the undo stack.
+    stack_.push(new MoveBricks(document_, moving_, startPlaces_, drag_));
+  }
+  canvas_.clearRubberBand();
+  gesture_ = Gesture::None;
+  event->accept();
+}
+
 void BrickTool::startMoving() {
   gesture_ = Gesture::Moving;
   moving_ = document_.selection();

@@ -16,7 +16,8 @@ namespace korvelin::editor {
 
 // The one tool for drawing a level: a click on an empty place adds a brick, a drag on a brick
 // moves the selection, a drag on an empty place selects with a rubber band, and Shift or Ctrl
-// with a click adds a brick to the selection or takes it out. Alt places freely, off the grid.
+// with a click adds a brick to the selection or takes it out. Alt places freely, off the grid;
+// Escape calls off a drag, putting the bricks back.
 class BrickTool : public CanvasTool {
  public:
   BrickTool(LevelCanvas& canvas, LevelDocument& document, QUndoStack& stack,
@@ -27,6 +28,7 @@ class BrickTool : public CanvasTool {
   void mousePressed(QMouseEvent* event) override;
   void mouseMoved(QMouseEvent* event) override;
   void mouseReleased(QMouseEvent* event) override;
+  void keyPressed(QKeyEvent* event) override;
 
  private:
   enum class Gesture { None, PendingPlace, PendingMove, Moving, RubberBand };

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
 
 namespace korvelin::editor {
 
-// A way of working on the canvas: it receives the canvas's mouse events and carries its own
-// cursor and status text.
+// A way of working on the canvas: it receives the canvas's mouse and key events and carries its
+// own cursor and status text.
 class CanvasTool {
  public:
   virtual ~CanvasTool() = default;
@@ -18,6 +19,8 @@ class CanvasTool {
   virtual void mousePressed(QMouseEvent* event) = 0;
   virtual void mouseMoved(QMouseEvent* event) = 0;
   virtual void mouseReleased(QMouseEvent* event) = 0;
+  // Keys the window's actions leave to the canvas; a tool ignores those it has no use for.
+  virtual void keyPressed(QKeyEvent* event) = 0;
 };
 
 }  // namespace korvelin::editor

@@ -83,6 +83,8 @@ bool MoveBricks::mergeWith(const QUndoCommand* other) {
   if (drag_ == 0 || move->drag_ != drag_ || move->indices_ != indices_)
     return false;
   to_ = move->to_;
+  // A drag that ends where it began leaves nothing to undo.
+  setObsolete(to_ == from_);
   return true;
 }
 

@@ -250,4 +250,11 @@ void LevelCanvas::mouseReleaseEvent(QMouseEvent* event) {
     tool_->mouseReleased(event);
 }
 
+void LevelCanvas::keyPressEvent(QKeyEvent* event) {
+  if (tool_)
+    tool_->keyPressed(event);
+  if (!event->isAccepted())
+    QWidget::keyPressEvent(event);
+}
+
 }  // namespace korvelin::editor

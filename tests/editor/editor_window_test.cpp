@@ -150,6 +150,15 @@ class EditorWindowTest : public QObject {
     QCOMPARE(document.bricks()[1].Left, 975.0f);
     QCOMPARE(window->undoStack().count(), 1);
 
+    // Escape calls off a drag: the bricks go back and there is nothing more to undo.
+    QTest::mousePress(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 2600, 2700));
+    QTest::mouseMove(&window->canvas(), pixel(*window, 3600, 2700));
+    QCOMPARE(document.bricks()[2].Left, 3450.0f);
+    key(*window, Qt::Key_Escape);
+    QTest::mouseRelease(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3600, 2700));
+    QCOMPARE(document.bricks()[2].Left, 2475.0f);
+    QCOMPARE(window->undoStack().count(), 1);
+
     action(*window, "ongedaan")->trigger();
     QCOMPARE(document.bricks()[0].Left, 495.0f);
     QCOMPARE(document.bricks()[2].Top, 600.0f);
