@@ -93,6 +93,13 @@ QAction* EditorWindow::addAction(QMenu* menu, const QString& name, const QString
 }
 
 void EditorWindow::buildActions() {
+  buildFileMenu();
+  QMenu* edit = buildEditMenu();
+  buildNudgeMenu(edit);
+  buildColourMenu();
+}
+
+void EditorWindow::buildFileMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Bestand"));
   connect(addAction(file, "opslaan", QStringLiteral("&Opslaan"), QKeySequence::Save,
                     QStringLiteral("Het level opslaan in het formaat van het spel")),
@@ -105,7 +112,9 @@ void EditorWindow::buildActions() {
   connect(addAction(file, "afsluiten", QStringLiteral("&Afsluiten"), QKeySequence::Quit,
                     QStringLiteral("De editor sluiten")),
           &QAction::triggered, this, &QWidget::close);
+}
 
+QMenu* EditorWindow::buildEditMenu() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Be&werken"));
   QAction* undo = addAction(edit, "ongedaan", QStringLiteral("&Ongedaan maken"), QKeySequence::Undo,
                             QStringLiteral("De laatste wijziging terugdraaien"));
@@ -158,6 +167,10 @@ void EditorWindow::buildActions() {
           &QAction::triggered, this,
           [this] { recolourSelection(document_, stack_, placement_.colourCode); });
 
+  return edit;
+}
+
+void EditorWindow::buildNudgeMenu(QMenu* edit) {
   QMenu* nudge = edit->addMenu(QStringLiteral("Ve&rschuiven"));
   struct Nudge {
     const char* name;
@@ -183,7 +196,9 @@ void EditorWindow::buildActions() {
           nudgeSelection(document_, stack_, n.dx * step, n.dy * step);
         });
   }
+}
 
+void EditorWindow::buildColourMenu() {
   QMenu* colours = menuBar()->addMenu(QStringLiteral("&Kleur"));
   auto* group = new QActionGroup(this);
   for (const Colour& colour : kColours) {

@@ -46,6 +46,10 @@ class EditorWindow : public QMainWindow {
 
  private:
   void buildActions();
+  void buildFileMenu();
+  QMenu* buildEditMenu();
+  void buildNudgeMenu(QMenu* edit);
+  void buildColourMenu();
   void buildToolBar();
   void buildStatusBar();
   QAction* addAction(QMenu* menu, const QString& name, const QString& text, const QKeySequence& key,
