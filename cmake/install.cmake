@@ -11,7 +11,7 @@ set(KORVELIN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/korvelin)
 set(KORVELIN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/korvelin)
 
 # Every program of the game; each has its manual page in packaging/man.
-set(korvelin_programs korvelin)
+set(korvelin_programs korvelin korvelin-editor)
 
 install(TARGETS ${korvelin_programs} RUNTIME DESTINATION ${KORVELIN_GAMES_DIR})
 install(DIRECTORY assets/Data assets/Geluid assets/Beeld DESTINATION ${KORVELIN_DATA_DIR})
@@ -70,4 +70,6 @@ set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/repair_dbgsym.cmake")
 # Liberation Sans is the metric twin of Arial, the font every text is laid out for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+# The level editor's standard dialogs and field menus in Dutch.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "editor/level_document.h"
+#include "game/design_state.h"
+#include "ui/twips.h"
+
+namespace korvelin::editor {
+
+class CanvasTool;
+
+// The playfield as the game draws it, with the level's bricks, the reach of the ball and the
+// selection on top. The drawing is kept in two cached layers, the other bricks and the selected
+// ones; when an edit has only shifted the selection as a whole (a drag, a nudge, their undo),
+// the selection's layer is drawn shifted instead of drawing thousands of bricks again.
+class LevelCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LevelCanvas(LevelDocument& document, QWidget* parent = nullptr);
+
+  void setTool(CanvasTool* tool);
+
+  TwipScale scale() const;
+  QPointF twipsAt(const QPointF& pixel) const;
+  // The topmost brick under a point (the last in file order), if any.
+  std::optional<std::size_t> brickAt(const QPointF& twips) const;
+  // The bricks that a rectangle in twips touches, ascending.
+  std::vector<std::size_t> bricksIn(const QRectF& twips) const;
+
+  // How many times the bricks were drawn anew; a shift of the selection draws none.
+  int brickDrawings() const { return brickDrawings_; }
+
+  void setRubberBand(const QRectF& twips);
+  void clearRubberBand();
+
+ signals:
+  void pointerMoved(QPointF twips);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void invalidate();
+  void rebuildLayers();
+  // The shift in twips of the selection since the layers were drawn, when nothing else changed.
+  std::optional<QPointF> selectionShift() const;
+  QPixmap emptyLayer(const QColor& fill) const;
+  // Draws the bricks whose selection flag is `selected`; returns false if one of them is cut off
+  // at the widget's edge.
+  bool drawBricks(QPainter& painter, const TwipScale& scale, bool selected) const;
+
+  LevelDocument& document_;
+  CanvasTool* tool_ = nullptr;
+  const MainWindowDesign design_;  // a fresh main window: line, paddle and ball at start
+  QPixmap base_;
+  QPixmap selectionLayer_;
+  bool layersValid_ = false;
+  bool documentChanged_ = false;
+  // What the layers show: the bricks and selection as they were when drawn.
+  std::vector<BrickRecord> drawnBricks_;
+  std::vector<char> drawnSelection_;
+  bool selectionWhole_ = true;  // no selected brick was cut off at the edge
+  QPointF shift_;
+  int brickDrawings_ = 0;
+  std::optional<QRectF> rubberBand_;
+};
+
+}  // namespace korvelin::editor
