@@ -7,13 +7,9 @@ The SVG below is the master; the desktop icon theme sizes are rendered from it.
 Needs the Debian package librsvg2-bin (rsvg-convert).
 """
 
-import pathlib
-import subprocess
+from make_icons import write_theme_icon
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-HICOLOR = ROOT / "assets" / "icons" / "hicolor"
 APP_ID = "example.telvex.Korvelin.Editor"
-SIZES = (16, 32, 48, 64, 128, 256)
 
 # Drawn on a 256-unit grid, in the bricks' own colours, bold enough to read at 16 px.
 SVG = """\
@@ -49,14 +45,7 @@ SVG = """\
 
 
 def main():
-    svg_path = HICOLOR / "scalable" / "apps" / f"{APP_ID}.svg"
-    svg_path.parent.mkdir(parents=True, exist_ok=True)
-    svg_path.write_text(SVG, encoding="utf-8")
-    for size in SIZES:
-        out = HICOLOR / f"{size}x{size}" / "apps" / f"{APP_ID}.png"
-        out.parent.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(out),
-                        str(svg_path)], check=True)
+    write_theme_icon(APP_ID, SVG)
 
 
 if __name__ == "__main__":

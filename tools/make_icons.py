@@ -57,12 +57,17 @@ def render(svg_path, size, out_path):
                     str(svg_path)], check=True)
 
 
-def main():
-    svg_path = HICOLOR / "scalable" / "apps" / f"{APP_ID}.svg"
+def write_theme_icon(app_id, svg):
+    """Writes the SVG master into the icon theme and every size rendered from it."""
+    svg_path = HICOLOR / "scalable" / "apps" / f"{app_id}.svg"
     svg_path.parent.mkdir(parents=True, exist_ok=True)
-    svg_path.write_text(SVG, encoding="utf-8")
+    svg_path.write_text(svg, encoding="utf-8")
     for size in SIZES:
-        render(svg_path, size, HICOLOR / f"{size}x{size}" / "apps" / f"{APP_ID}.png")
+        render(svg_path, size, HICOLOR / f"{size}x{size}" / "apps" / f"{app_id}.png")
+
+
+def main():
+    write_theme_icon(APP_ID, SVG)
 
 
 if __name__ == "__main__":

@@ -14,19 +14,6 @@ source "$(dirname "$0")/xvfb.sh"
 start_xvfb || exit 1
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
-passes=0
-failures=0
-
-step() {  # step NAME CONDITION...
-  if "${@:2}"; then
-    echo "ok   $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1"
-    failures=$((failures + 1))
-  fi
-}
-shot() { import -window root "$out/$1.png"; }
 
 # A program folder of its own, with the game's levels but no level 1 of series 1 yet.
 folder=$work/program

@@ -14,20 +14,6 @@ source "$(dirname "$0")/xvfb.sh"
 start_xvfb || exit 1
 trap 'stop_openbox; stop_xvfb' EXIT
 start_openbox || exit 1
-passes=0
-failures=0
-
-step() {  # step NAME CONDITION...
-  if "${@:2}"; then
-    echo "ok   $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1"
-    failures=$((failures + 1))
-  fi
-}
-shot() { import -window root "$out/$1.png"; }
-at_least() { (($1 >= $2)); }
 wait_for_visible_window() {
   local deadline=$((SECONDS + $2))
   while ((SECONDS < deadline)); do

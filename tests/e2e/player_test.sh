@@ -12,20 +12,6 @@ rm -f "$out"/*.png
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb || exit 1
 trap stop_xvfb EXIT
-passes=0
-failures=0
-
-step() {  # step NAME CONDITION...
-  if "${@:2}"; then
-    echo "ok   $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1"
-    failures=$((failures + 1))
-  fi
-}
-shot() { import -window root "$out/$1.png"; }
-at_least() { (($1 >= $2)); }
 
 "$korvelin" >"$out/game.log" 2>&1 &
 game=$!

@@ -16,18 +16,6 @@ rm -f "$out"/*.png "$out"/*.replay "$out"/*.part
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb || exit 1
 trap stop_xvfb EXIT
-passes=0
-failures=0
-
-step() {  # step NAME CONDITION...
-  if "${@:2}"; then
-    echo "ok   $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1"
-    failures=$((failures + 1))
-  fi
-}
 
 # A target that cannot be written is refused before the intro opens.
 "$korvelin" --record "$out/no-such-folder/game.replay" >"$out/refused.log" 2>&1 &

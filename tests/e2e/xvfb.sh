@@ -21,6 +21,22 @@ start_xvfb() {
   return 1
 }
 
+# Every check of a test is a step: its name and ok or FAIL, counted for the summary.
+passes=0
+failures=0
+step() {  # step NAME CONDITION...
+  if "${@:2}"; then
+    echo "ok   $1"
+    passes=$((passes + 1))
+  else
+    echo "FAIL $1"
+    failures=$((failures + 1))
+  fi
+}
+# A screenshot of the whole screen, into the test's folder of results ($out).
+shot() { import -window root "$out/$1.png"; }
+at_least() { (($1 >= $2)); }
+
 stop_xvfb() { kill "${xvfb_pid:-}" 2>/dev/null; wait "${xvfb_pid:-}" 2>/dev/null; }
 
 # A real window manager on the server: title bars, focus, Alt+F4.
