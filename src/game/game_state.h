@@ -70,6 +70,11 @@ class frmMorvane {
   std::uint64_t deliverCounts(std::uint64_t counts);
   const Pacer& pacer() const { return pacer_; }
   std::uint64_t passesRun() const { return passes_; }
+  // Counts of changes, for a view to redraw only when they move: the backdrop is everything
+  // drawn behind the ball and the paddle (bricks, labels, life icons, the line); the menu is
+  // its captions, check marks and enabled states.
+  std::uint64_t backdropChanges() const { return backdropChanges_; }
+  std::uint64_t menuChanges() const { return menuChanges_; }
 
   // Commands that begin a game.
   void Start();
@@ -107,10 +112,15 @@ class frmMorvane {
   void putBallOnPaddle();
   void showChances();
 
+  void backdropChanged() { ++backdropChanges_; }
+  void menuChanged() { ++menuChanges_; }
+
   Platform& platform_;
   Morvane& module_;
   Pacer pacer_;
   std::uint64_t passes_ = 0;
+  std::uint64_t backdropChanges_ = 0;
+  std::uint64_t menuChanges_ = 0;
 };
 
 }  // namespace korvelin

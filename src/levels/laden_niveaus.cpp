@@ -33,6 +33,7 @@ void frmMorvane::LadenNiveaus(std::int16_t num) {
     window.Box.push_back(brick);
     ++state.NextBox;
   }
+  backdropChanged();
 }
 
 }  // namespace korvelin
