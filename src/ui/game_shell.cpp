@@ -14,13 +14,6 @@
 
 namespace korvelin {
 
-namespace {
-
-// Passes further apart than a frame of the display are drawn with the motion in between.
-constexpr std::int64_t kFrameNs = 16'666'667;
-
-}  // namespace
-
 GameShell::GameShell(const Options& options, const QString& programFolder, SoundChannel& sound,
                      MessageDialog& dialog, const Clock& clock, EndProgram endProgram)
     : programFolder_(programFolder),
@@ -166,9 +159,8 @@ void GameShell::feedReplay() {
 void GameShell::afterPass() {
   if (replayFeed_)
     feedReplay();
-  main_->gameMenu().sync(game_.window.menu);
-  const std::int64_t interval = scheduler_.passIntervalNs();
-  main_->canvas().passed(interval > kFrameNs ? interval : 0);
+  main_->gameMenu().follow(game_.window.menu, game_.menuChanges());
+  main_->canvas().passed(scheduler_.passIntervalNs());
 }
 
 void GameShell::showMain() {

@@ -46,7 +46,7 @@ MainWindow::MainWindow(const frmMorvane& game, const Clock& clock)
 }
 
 void MainWindow::refresh() {
-  menu_->sync(game_.window.menu);
+  menu_->follow(game_.window.menu, game_.menuChanges());
   canvas_->changed();
 }
 
