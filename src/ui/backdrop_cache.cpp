@@ -19,7 +19,7 @@ std::array<Sprite, 3> livesOf(const MainWindowDesign& window) {
 }
 
 std::array<Label, 7> labelsOf(const MainWindowDesign& window) {
-  return {window.Label1, window.lblKansen, window.Label2,  window.Label3,
+  return {window.Label1,   window.lblKansen, window.Label2,  window.Label3,
           window.lblScore, window.lblPauze,  window.lblEinde};
 }
 

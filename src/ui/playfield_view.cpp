@@ -62,6 +62,7 @@ void PlayfieldView::frame() {
   showMoment(now);
   if (!smoother_.sliding(now)) {
     inMotion_ = false;
+    frameTimer_.stop();
     return;
   }
   // A steady beat; a frame missed by a stall is skipped, not made up.
@@ -75,8 +76,9 @@ void PlayfieldView::scheduleFrame(std::int64_t nowNs) {
     return;
   inMotion_ = true;
   lastPaintNs_ = -1;
-  nextFrameNs_ = nowNs;
-  frameTimer_.start(untilMs(0));
+  // At the pass itself the motion has not begun; half a frame on it shows.
+  nextFrameNs_ = nowNs + framePeriodNs() / 2;
+  frameTimer_.start(untilMs(nextFrameNs_ - nowNs));
 }
 
 // Asks for a paint of whatever looks different at `nowNs`: the backdrop's changes and the
