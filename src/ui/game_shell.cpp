@@ -26,8 +26,13 @@ GameShell::GameShell(const Options& options, const QString& programFolder, Sound
       scheduler_(game_, options.countsPerSecond, clock),
       main_(std::make_unique<MainWindow>(game_, clock)),
       keys_([this](bool down, std::int16_t code) { keyToGame(down, code); }) {
-  if (options.reportPasses)
+  if (options.reportPasses) {
     report_ = std::make_unique<PaceReport>(game_, clock);
+    connect(&main_->canvas(), &PlayfieldView::frameDrawn, report_.get(),
+            [this](std::int64_t sinceLastNs) {
+              report_->frameShown(sinceLastNs, main_->canvas().framePeriodNs());
+            });
+  }
 
   // While a replay plays, the player only watches.
   connect(&main_->gameMenu(), &GameMenu::chosen, this, [this](MenuId id) {
