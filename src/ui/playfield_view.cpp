@@ -59,7 +59,8 @@ void PlayfieldView::changed() {
 
 void PlayfieldView::frame() {
   const std::int64_t now = clock_.nowNs();
-  showMoment(now);
+  // Painted here and now rather than on a later turn of the event loop: one wake-up a frame.
+  showMoment(now, true);
   if (!smoother_.sliding(now)) {
     inMotion_ = false;
     frameTimer_.stop();
@@ -83,7 +84,7 @@ void PlayfieldView::scheduleFrame(std::int64_t nowNs) {
 
 // Asks for a paint of whatever looks different at `nowNs`: the backdrop's changes and the
 // boxes the ball and the paddle leave and enter.
-void PlayfieldView::showMoment(std::int64_t nowNs) {
+void PlayfieldView::showMoment(std::int64_t nowNs, bool paintNow) {
   // The paint that follows draws this same moment, so it stays inside the areas asked for.
   frameNs_ = nowNs;
   QRegion area = backdrop_.follow(game_, size(), devicePixelRatioF());
@@ -94,8 +95,13 @@ void PlayfieldView::showMoment(std::int64_t nowNs) {
     area += ball | ballBox_;
   if (paddle != paddleBox_)
     area += paddle | paddleBox_;
-  if (!area.isEmpty())
+  if (area.isEmpty())
+    return;
+  if (paintNow) {
+    repaint(area);
+  } else {
     update(area);
+  }
 }
 
 void PlayfieldView::paintEvent(QPaintEvent* event) {

@@ -46,7 +46,7 @@ class PlayfieldView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void showMoment(std::int64_t nowNs);
+  void showMoment(std::int64_t nowNs, bool paintNow = false);
   void scheduleFrame(std::int64_t nowNs);
 
   const frmMorvane& game_;
