@@ -44,12 +44,10 @@ std::int64_t PlayfieldView::framePeriodNs() const {
 void PlayfieldView::passed(std::int64_t intervalNs) {
   const std::int64_t now = clock_.nowNs();
   smoother_.passed(game_.window, game_.state.BallHeld, now, intervalNs);
-  if (intervalNs <= 0)
-    return showMoment(now);
-  // What the pass changed behind the ball is shown at once; the motion by the frame clock.
-  update(backdrop_.follow(game_, size(), devicePixelRatioF()));
-  if (smoother_.sliding(now))
-    scheduleFrame(now);
+  // While things move, the next frame shows what the pass changed behind them as well.
+  if (intervalNs > 0 && smoother_.sliding(now))
+    return scheduleFrame(now);
+  showMoment(now);
 }
 
 void PlayfieldView::changed() {

@@ -113,9 +113,11 @@ class PacingTest : public QObject {
     }
 
     frames.clear();
-    run(100, false);  // no more passes: the last motion is drawn, then nothing
-    QVERIFY(frames.count() <= 1);
+    run(50, false);  // no more passes: the last motion is drawn, then nothing
     QVERIFY(!view.frameTimer().isActive());
+    frames.clear();
+    run(100, false);
+    QCOMPARE(frames.count(), 0);
   }
 
   // Catches drawing that lags or jumps: a slide between passes, but a jump drawn at once.
