@@ -30,10 +30,14 @@ class QtSoundEffect : public SoundEffect {
 
 }  // namespace
 
-QtSoundBackend::QtSoundBackend() : hasOutput_(!QMediaDevices::audioOutputs().isEmpty()) {}
+void QtSoundBackend::prepare() {
+  if (!hasOutput_)
+    hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
+}
 
 std::unique_ptr<SoundEffect> QtSoundBackend::load(const std::string& path) {
-  if (!hasOutput_)
+  prepare();
+  if (!*hasOutput_)
     return nullptr;
   return std::make_unique<QtSoundEffect>(path);
 }

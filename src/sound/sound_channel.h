@@ -20,6 +20,8 @@ class SoundBackend {
  public:
   virtual ~SoundBackend() = default;
   virtual std::unique_ptr<SoundEffect> load(const std::string& path) = 0;
+  // Opens what playing needs ahead of the first effect, which would otherwise wait for it.
+  virtual void prepare() {}
 };
 
 // The game's single sound channel: a new request cuts off the effect playing, and a missing
@@ -28,6 +30,7 @@ class SoundChannel {
  public:
   explicit SoundChannel(SoundBackend& backend) : backend_(backend) {}
   void play(const std::string& path);
+  void prepare() { backend_.prepare(); }
 
  private:
   SoundBackend& backend_;

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
 
 #include "game/playfield.h"
 #include "ui/farewell_window.h"
 #include "ui/info_window.h"
 #include "ui/intro_window.h"
+#include "ui/twips.h"
 #include "ui/window_placement.h"
 
 namespace korvelin {
@@ -24,30 +26,9 @@ GameShell::GameShell(const Options& options, const QString& programFolder, Sound
       game_(*this, module_),
       recorder_(game_),
       scheduler_(game_, options.countsPerSecond, clock),
-      main_(std::make_unique<MainWindow>(game_, clock)),
       keys_([this](bool down, std::int16_t code) { keyToGame(down, code); }) {
-  if (options.reportPasses) {
+  if (options.reportPasses)
     report_ = std::make_unique<PaceReport>(game_, clock);
-    connect(&main_->canvas(), &PlayfieldView::frameDrawn, report_.get(),
-            [this](std::int64_t sinceLastNs) {
-              report_->frameShown(sinceLastNs, main_->canvas().framePeriodNs());
-            });
-  }
-
-  // While a replay plays, the player only watches.
-  connect(&main_->gameMenu(), &GameMenu::chosen, this, [this](MenuId id) {
-    if (!replayFeed_)
-      choose(id);
-  });
-  connect(main_.get(), &MainWindow::keyDown, this, [this](std::int16_t code) {
-    if (!replayFeed_)
-      keys_.press(code);
-  });
-  connect(main_.get(), &MainWindow::keyUp, this, [this](std::int16_t code) {
-    if (!replayFeed_)
-      keys_.release(code, game_.pacer().running());
-  });
-  connect(main_.get(), &MainWindow::stopRequested, this, [this] { choose(MenuId::mnuStoppen); });
   scheduler_.setGate([this] {
     // A key let go just now may be an auto-repeat whose press is still on its way.
     if (keys_.waiting() && !keyGraceGiven_) {
@@ -71,6 +52,43 @@ GameShell::GameShell(const Options& options, const QString& programFolder, Sound
 }
 
 GameShell::~GameShell() = default;
+
+MainWindow& GameShell::mainWindow() {
+  if (!main_)
+    buildMain();
+  return *main_;
+}
+
+void GameShell::buildMain() {
+  main_ = std::make_unique<MainWindow>(game_, clock_);
+  if (report_) {
+    connect(&main_->canvas(), &PlayfieldView::frameDrawn, report_.get(),
+            [this](std::int64_t sinceLastNs) {
+              report_->frameShown(sinceLastNs, main_->canvas().framePeriodNs());
+            });
+  }
+  // While a replay plays, the player only watches.
+  connect(&main_->gameMenu(), &GameMenu::chosen, this, [this](MenuId id) {
+    if (!replayFeed_)
+      choose(id);
+  });
+  connect(main_.get(), &MainWindow::keyDown, this, [this](std::int16_t code) {
+    if (!replayFeed_)
+      keys_.press(code);
+  });
+  connect(main_.get(), &MainWindow::keyUp, this, [this](std::int16_t code) {
+    if (!replayFeed_)
+      keys_.release(code, game_.pacer().running());
+  });
+  connect(main_.get(), &MainWindow::stopRequested, this, [this] { choose(MenuId::mnuStoppen); });
+}
+
+// What the first window does not need waits until it is on screen, so that it comes sooner;
+// all of it is ready long before the intro hands over.
+void GameShell::prepareAfterIntro() {
+  mainWindow();
+  sound_.prepare();
+}
 
 void GameShell::replay(Replay replay) {
   replayFeed_.emplace(std::move(replay));
@@ -114,9 +132,9 @@ void GameShell::window(WindowCommand command) {
     case WindowCommand::ShowMain:
       return showMain();
     case WindowCommand::HideMain:
-      return main_->hide();
+      return mainWindow().hide();
     case WindowCommand::CloseMain:
-      return main_->closeForGame();
+      return mainWindow().closeForGame();
     case WindowCommand::OpenIntro:
       return openIntro();
     case WindowCommand::OpenInfo:
@@ -141,7 +159,7 @@ void GameShell::keyToGame(bool down, std::int16_t code) {
 }
 
 void GameShell::afterInput() {
-  main_->refresh();
+  mainWindow().refresh();
   scheduler_.sync();
 }
 
@@ -164,13 +182,15 @@ void GameShell::feedReplay() {
 void GameShell::afterPass() {
   if (replayFeed_)
     feedReplay();
-  main_->gameMenu().follow(game_.window.menu, game_.menuChanges());
-  main_->canvas().passed(scheduler_.passIntervalNs());
+  MainWindow& main = mainWindow();
+  main.gameMenu().follow(game_.window.menu, game_.menuChanges());
+  main.canvas().passed(scheduler_.passIntervalNs());
 }
 
 void GameShell::showMain() {
-  showMaximised(*main_);
-  main_->activateWindow();
+  MainWindow& main = mainWindow();
+  showMaximised(main);
+  main.activateWindow();
   // A replay begins where the player would: once the main window is there.
   if (replayFeed_ && !replayStarted_) {
     replayStarted_ = true;
@@ -179,10 +199,18 @@ void GameShell::showMain() {
 }
 
 void GameShell::openIntro() {
-  auto* intro = new IntroWindow(screenScale(*main_));
+  // Before the main window exists, the screen it will open on gives the scale.
+  const double scale =
+      main_ ? screenScale(*main_)
+            : TwipScale::fit(QGuiApplication::primaryScreen()->availableGeometry().size()).factor;
+  auto* intro = new IntroWindow(scale);
   connect(intro, &IntroWindow::handOver, this, &GameShell::showMain);
   if (report_)
     connect(intro, &IntroWindow::firstPainted, report_.get(), &PaceReport::introShown);
+  if (!main_) {
+    connect(intro, &IntroWindow::firstPainted, this, &GameShell::prepareAfterIntro,
+            Qt::QueuedConnection);
+  }
   intro->show();
 }
 
@@ -215,7 +243,7 @@ void GameShell::pauseWhileAway() {
   if (applicationState_ == Qt::ApplicationActive || scheduler_.holding())
     return;
   // Behind the info window the game goes on unseen, as it does for the player reading there.
-  if (!main_->isVisible())
+  if (!main_ || !main_->isVisible())
     return;
   if (!game_.pacer().running() || game_.state.Pauzeren)
     return;

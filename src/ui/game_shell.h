@@ -41,7 +41,8 @@ class GameShell : public QObject, public Platform {
   Replay recording() const { return recorder_.replay(); }
 
   frmMorvane& game() { return game_; }
-  MainWindow& mainWindow() { return *main_; }
+  // Built once the intro is on screen, or sooner when asked for.
+  MainWindow& mainWindow();
   PassScheduler& scheduler() { return scheduler_; }
 
   float screenWidth() const override;
@@ -61,6 +62,8 @@ class GameShell : public QObject, public Platform {
   void openInfo();
   void openFarewell();
   void showMain();
+  void buildMain();
+  void prepareAfterIntro();
   void pauseWhileAway();
 
   QString programFolder_;
