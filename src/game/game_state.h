@@ -74,6 +74,11 @@ class frmMorvane {
   // For trying out one level: every level loaded from now on, whatever its series and number,
   // is read from `file`.
   void playOnlyLevel(std::filesystem::path file) { onlyLevel_ = std::move(file); }
+  // Counts of changes, for a view to redraw only when they move: the backdrop is everything
+  // drawn behind the ball and the paddle (bricks, labels, life icons, the line); the menu is
+  // its captions, check marks and enabled states.
+  std::uint64_t backdropChanges() const { return backdropChanges_; }
+  std::uint64_t menuChanges() const { return menuChanges_; }
 
   // Commands that begin a game.
   void Start();
@@ -112,11 +117,16 @@ class frmMorvane {
   void showChances();
   std::filesystem::path levelFile(std::int16_t num) const;
 
+  void backdropChanged() { ++backdropChanges_; }
+  void menuChanged() { ++menuChanges_; }
+
   Platform& platform_;
   Morvane& module_;
   Pacer pacer_;
   std::uint64_t passes_ = 0;
   std::filesystem::path onlyLevel_;  // empty: each level from its own file
+  std::uint64_t backdropChanges_ = 0;
+  std::uint64_t menuChanges_ = 0;
 };
 
 }  // namespace korvelin

@@ -10,6 +10,7 @@ void frmMorvane::ChooseDifficulty(std::int16_t chosen) {
   state.Difficulty = chosen;
   ApplyDifficulty();
   window.menu.checkOnly(kDifficultyItems, difficultyItem(state.Difficulty));
+  menuChanged();
 }
 
 void frmMorvane::ApplyDifficulty() {
@@ -22,6 +23,7 @@ void frmMorvane::ApplyDifficulty() {
 void frmMorvane::AskSpeed() {
   if (platform_.showMessage(speedMessage()) == Answer::Yes) {
     window.menu[MenuId::mnuSnelheid].Enabled = false;
+    menuChanged();
   }
 }
 
@@ -34,6 +36,7 @@ void frmMorvane::Stop() {
   state.StopFlag = true;
   pacer_.stop();
   window.lblEinde.Visible = true;
+  backdropChanged();
   platform_.window(WindowCommand::OpenFarewell);
   platform_.window(WindowCommand::CloseMain);
 }

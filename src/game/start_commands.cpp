@@ -13,6 +13,8 @@ void frmMorvane::Start() {
 void frmMorvane::Restart() {
   // Reloading the window brings back its design state; the fields keep their values.
   window = MainWindowDesign{};
+  backdropChanged();
+  menuChanged();
   // The reload would show medium sizes and marks; the kept difficulty decides instead.
   ChooseDifficulty(state.Difficulty);
   beginGame(Pacer::kRestartStep);
@@ -26,6 +28,7 @@ void frmMorvane::Series(std::int16_t n) {
 void frmMorvane::beginGame(double step) {
   window.menu[MenuId::mnuStart].Enabled = false;
   window.menu[MenuId::mnuOpnieuw].Enabled = true;
+  menuChanged();
 
   state.Score = 0;
   state.StopFlag = false;
@@ -39,6 +42,7 @@ void frmMorvane::beginGame(double step) {
   // Covering the screen is left out: the main window is maximised and stays so.
   window.imgPaletje.Left = kPaddleHome;
   state.NextBox = 1;
+  backdropChanged();
   LadenNiveaus(1);
   state.StepX = kStartStepX;
   state.StepY = kStartStepY;

@@ -32,6 +32,7 @@ void frmMorvane::LadenNiveaus(std::int16_t num) {
     window.Box.push_back(brick);
     ++state.NextBox;
   }
+  backdropChanged();
 }
 
 std::filesystem::path frmMorvane::levelFile(std::int16_t num) const {

@@ -60,6 +60,7 @@ void frmMorvane::hos(HitSide Side, std::int16_t boxindex) {
     state.Score += points;
   window.lblScore.Caption = std::to_string(state.Score);
   window.Box[state.BoxIndex].Visible = false;
+  backdropChanged();
   if (Side == HitSide::right) {
     state.StepX = -state.StepX;
   } else {

@@ -33,6 +33,7 @@ bool frmMorvane::ballLost() {
   } else {
     // Built from a char: GCC 12 warns falsely on assigning a one-letter literal here.
     window.lblKansen.Caption = std::string(1, '0');
+    backdropChanged();
     GameOver();
   }
   return true;
@@ -43,6 +44,7 @@ void frmMorvane::showChances() {
   window.life1.Visible = state.Lives >= 2;
   window.life2.Visible = state.Lives >= 3;
   window.life3.Visible = state.Lives >= 4;
+  backdropChanged();
 }
 
 void frmMorvane::putBallOnPaddle() {
@@ -69,6 +71,7 @@ bool frmMorvane::levelCleared() {
 void frmMorvane::AllesWissen() {
   window.Box.resize(1);
   state.NextBox = 1;
+  backdropChanged();
   putBallOnPaddle();
 }
 

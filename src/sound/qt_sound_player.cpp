@@ -52,17 +52,23 @@ QtSoundBackend::QtSoundBackend() : previousHandler_(qInstallMessageHandler(nullp
   if (previousHandler_ != withoutAudioNoise)
     passOn = previousHandler_;
   qInstallMessageHandler(withoutAudioNoise);
-  hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
-  if (!hasOutput_)
-    warnOnStandardError("no sound output found; the game plays without sound");
 }
 
 QtSoundBackend::~QtSoundBackend() {
   qInstallMessageHandler(previousHandler_);
 }
 
+void QtSoundBackend::prepare() {
+  if (hasOutput_)
+    return;
+  hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
+  if (!*hasOutput_)
+    warnOnStandardError("no sound output found; the game plays without sound");
+}
+
 std::unique_ptr<SoundEffect> QtSoundBackend::load(const std::string& path) {
-  if (!hasOutput_)
+  prepare();
+  if (!*hasOutput_)
     return nullptr;
   return std::make_unique<QtSoundEffect>(source(path));
 }

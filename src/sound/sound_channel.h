@@ -21,6 +21,8 @@ class SoundBackend {
  public:
   virtual ~SoundBackend() = default;
   virtual std::unique_ptr<SoundEffect> load(const std::string& path) = 0;
+  // Opens what playing needs ahead of the first effect, which would otherwise wait for it.
+  virtual void prepare() {}
 };
 
 // Writes one line to standard error in the program's name.
@@ -36,6 +38,7 @@ class SoundChannel {
   explicit SoundChannel(SoundBackend& backend, Warn warn = warnOnStandardError)
       : backend_(backend), warn_(std::move(warn)) {}
   void play(const std::string& path);
+  void prepare() { backend_.prepare(); }
 
  private:
   SoundBackend& backend_;

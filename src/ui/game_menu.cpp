@@ -42,6 +42,13 @@ GameMenu::GameMenu(const MenuTree& tree, QMenuBar& bar) : QObject(&bar) {
   sync(tree);
 }
 
+void GameMenu::follow(const MenuTree& tree, std::uint64_t changes) {
+  if (followed_ == changes)
+    return;
+  followed_ = changes;
+  sync(tree);
+}
+
 void GameMenu::sync(const MenuTree& tree) {
   for (const MenuItem& item : tree.items()) {
     QAction* action = this->action(item.id);

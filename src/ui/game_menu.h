@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QObject>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "game/menu.h"
 
@@ -20,6 +22,8 @@ class GameMenu : public QObject {
 
   // Shows the captions, check marks and enabled states the tree holds now.
   void sync(const MenuTree& tree);
+  // Syncs only when the game's count of menu changes has moved since the last time.
+  void follow(const MenuTree& tree, std::uint64_t changes);
   // The action of an item: for an item with a submenu, the action that opens it.
   QAction* action(MenuId id) const { return actions_[static_cast<std::size_t>(id)]; }
 
@@ -28,6 +32,7 @@ class GameMenu : public QObject {
 
  private:
   std::array<QAction*, kMenuItemCount> actions_{};
+  std::optional<std::uint64_t> followed_;
 };
 
 }  // namespace korvelin

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
 
 #include "game/playfield.h"
 #include "ui/farewell_window.h"
@@ -19,8 +20,6 @@ namespace korvelin {
 
 namespace {
 
-// Passes further apart than a frame of the display are drawn with the motion in between.
-constexpr std::int64_t kFrameNs = 16'666'667;
 // When one of the game's windows closes and another takes over, a window manager may take a
 // while to hand it the focus: only a loss that lasts this long is leaving.
 constexpr int kLeavingSettleMs = 600;
@@ -52,7 +51,6 @@ GameShell::GameShell(const Options& options, std::filesystem::path programFolder
       game_(*this, module_),
       recorder_(game_),
       scheduler_(game_, options.countsPerSecond, clock),
-      main_(std::make_unique<MainWindow>(game_, clock)),
       keys_([this](bool down, std::int16_t code) { keyToGame(down, code); }) {
   if (options.reportPasses)
     report_ = std::make_unique<PaceReport>(game_, clock);
@@ -60,21 +58,6 @@ GameShell::GameShell(const Options& options, std::filesystem::path programFolder
     playingOneLevel_ = true;
     game_.playOnlyLevel(std::filesystem::absolute(options.playLevel));
   }
-
-  // While a replay plays, the player only watches.
-  connect(&main_->gameMenu(), &GameMenu::chosen, this, [this](MenuId id) {
-    if (!replayFeed_)
-      choose(id);
-  });
-  connect(main_.get(), &MainWindow::keyDown, this, [this](std::int16_t code) {
-    if (!replayFeed_)
-      keys_.press(code);
-  });
-  connect(main_.get(), &MainWindow::keyUp, this, [this](std::int16_t code) {
-    if (!replayFeed_)
-      keys_.release(code, game_.pacer().running());
-  });
-  connect(main_.get(), &MainWindow::stopRequested, this, [this] { choose(MenuId::mnuStoppen); });
   scheduler_.setGate([this] {
     // A key let go just now may be an auto-repeat whose press is still on its way.
     if (keys_.waiting() && !keyGraceGiven_) {
@@ -102,6 +85,43 @@ GameShell::GameShell(const Options& options, std::filesystem::path programFolder
 }
 
 GameShell::~GameShell() = default;
+
+MainWindow& GameShell::mainWindow() {
+  if (!main_)
+    buildMain();
+  return *main_;
+}
+
+void GameShell::buildMain() {
+  main_ = std::make_unique<MainWindow>(game_, clock_);
+  if (report_) {
+    connect(&main_->canvas(), &PlayfieldView::frameDrawn, report_.get(),
+            [this](std::int64_t sinceLastNs) {
+              report_->frameShown(sinceLastNs, main_->canvas().framePeriodNs());
+            });
+  }
+  // While a replay plays, the player only watches.
+  connect(&main_->gameMenu(), &GameMenu::chosen, this, [this](MenuId id) {
+    if (!replayFeed_)
+      choose(id);
+  });
+  connect(main_.get(), &MainWindow::keyDown, this, [this](std::int16_t code) {
+    if (!replayFeed_)
+      keys_.press(code);
+  });
+  connect(main_.get(), &MainWindow::keyUp, this, [this](std::int16_t code) {
+    if (!replayFeed_)
+      keys_.release(code, game_.pacer().running());
+  });
+  connect(main_.get(), &MainWindow::stopRequested, this, [this] { choose(MenuId::mnuStoppen); });
+}
+
+// What the first window does not need waits until it is on screen, so that it comes sooner;
+// all of it is ready long before the intro hands over.
+void GameShell::prepareAfterIntro() {
+  mainWindow();
+  sound_.prepare();
+}
 
 void GameShell::replay(Replay replay) {
   replayFeed_.emplace(std::move(replay));
@@ -153,9 +173,9 @@ void GameShell::window(WindowCommand command) {
       // Start and Restart: the game covers the screen again, whatever became of the window.
       return showMain(true);
     case WindowCommand::HideMain:
-      return main_->hide();
+      return mainWindow().hide();
     case WindowCommand::CloseMain:
-      return main_->closeForGame();
+      return mainWindow().closeForGame();
     case WindowCommand::OpenIntro:
       return openIntro();
     case WindowCommand::OpenInfo:
@@ -180,7 +200,7 @@ void GameShell::keyToGame(bool down, std::int16_t code) {
 }
 
 void GameShell::afterInput() {
-  main_->refresh();
+  mainWindow().refresh();
   scheduler_.sync();
 }
 
@@ -203,15 +223,16 @@ void GameShell::feedReplay() {
 void GameShell::afterPass() {
   if (replayFeed_)
     feedReplay();
-  main_->gameMenu().sync(game_.window.menu);
-  const std::int64_t interval = scheduler_.passIntervalNs();
-  main_->canvas().passed(interval > kFrameNs ? interval : 0);
+  MainWindow& main = mainWindow();
+  main.gameMenu().follow(game_.window.menu, game_.menuChanges());
+  main.canvas().passed(scheduler_.passIntervalNs());
 }
 
 void GameShell::showMain(bool maximise) {
-  if (maximise || !main_->isVisible())
-    showMaximised(*main_);
-  main_->activateWindow();
+  MainWindow& main = mainWindow();
+  if (maximise || !main.isVisible())
+    showMaximised(main);
+  main.activateWindow();
   // A replay begins where the player would: once the main window is there.
   if (replayFeed_ && !replayStarted_) {
     replayStarted_ = true;
@@ -220,15 +241,22 @@ void GameShell::showMain(bool maximise) {
 }
 
 void GameShell::openIntro() {
-  auto* intro = new IntroWindow(main_->pixelsPerTwip());
+  // Before the main window exists, the screen it will open on gives the scale.
+  const double scale = main_ ? main_->pixelsPerTwip()
+                             : MainWindow::expectedPixelsPerTwip(*QGuiApplication::primaryScreen());
+  auto* intro = new IntroWindow(scale);
   connect(intro, &IntroWindow::handOver, this, [this] { showMain(false); });
   if (report_)
     connect(intro, &IntroWindow::firstPainted, report_.get(), &PaceReport::introShown);
+  if (!main_) {
+    connect(intro, &IntroWindow::firstPainted, this, &GameShell::prepareAfterIntro,
+            Qt::QueuedConnection);
+  }
   intro->show();
 }
 
 void GameShell::openInfo() {
-  auto* info = new InfoWindow(main_->pixelsPerTwip());
+  auto* info = new InfoWindow(mainWindow().pixelsPerTwip());
   connect(info, &InfoWindow::agreed, this, [this] { showMain(false); });
   showMaximised(*info);
   info->activateWindow();
@@ -243,7 +271,7 @@ void GameShell::openFarewell() {
     askPlayer({"Korvelin", text, Buttons::Ok});
     return endProgram_(1);
   }
-  auto* farewell = new FarewellWindow(picture, main_->pixelsPerTwip());
+  auto* farewell = new FarewellWindow(picture, mainWindow().pixelsPerTwip());
   connect(farewell, &FarewellWindow::timeUp, this, [this] { endProgram_(0); });
   showMaximised(*farewell);
 }
@@ -254,7 +282,7 @@ void GameShell::pauseWhileAway() {
   if (applicationState_ == Qt::ApplicationActive || scheduler_.holding())
     return;
   // Behind the info window the game goes on unseen, as it does for the player reading there.
-  if (!main_->isVisible())
+  if (!main_ || !main_->isVisible())
     return;
   if (!game_.pacer().running() || game_.state.Pauzeren)
     return;

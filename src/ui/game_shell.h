@@ -44,7 +44,8 @@ class GameShell : public QObject, public Platform {
   void recordTo(InputRecorder::Sink sink) { recorder_.sendTo(std::move(sink)); }
 
   frmMorvane& game() { return game_; }
-  MainWindow& mainWindow() { return *main_; }
+  // Built once the intro is on screen, or sooner when asked for.
+  MainWindow& mainWindow();
   PassScheduler& scheduler() { return scheduler_; }
   // Runs out a moment after the program lost the focus; it pauses the game if the focus has
   // not come back to one of the game's windows by then.
@@ -68,6 +69,8 @@ class GameShell : public QObject, public Platform {
   void openFarewell();
   // Shows the main window; `maximise` also when it is visible.
   void showMain(bool maximise);
+  void buildMain();
+  void prepareAfterIntro();
   void pauseWhileAway();
 
   std::filesystem::path programFolder_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -48,7 +49,7 @@ MainWindow::MainWindow(const frmMorvane& game, const Clock& clock)
 }
 
 void MainWindow::refresh() {
-  menu_->sync(game_.window.menu);
+  menu_->follow(game_.window.menu, game_.menuChanges());
   canvas_->changed();
 }
 
@@ -60,10 +61,16 @@ void MainWindow::closeForGame() {
 double MainWindow::pixelsPerTwip() const {
   if (shown_)
     return canvas_->scale().factor;
-  // The screen's free area less the title bar and the menu bar.
-  QSize area = screen()->availableGeometry().size();
+  return expectedPixelsPerTwip(*screen());
+}
+
+double MainWindow::expectedPixelsPerTwip(const QScreen& screen) {
+  // A menu bar with one menu is as high as ours.
+  QMenuBar bar;
+  bar.addMenu(QStringLiteral("Menu"));
+  QSize area = screen.availableGeometry().size();
   area.rheight() -=
-      style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar()->sizeHint().height();
+      QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + bar.sizeHint().height();
   return TwipScale::fit(area).factor;
 }
 

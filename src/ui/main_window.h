@@ -10,6 +10,8 @@
 #include "ui/game_menu.h"
 #include "ui/playfield_view.h"
 
+class QScreen;
+
 namespace korvelin {
 
 // `frmMorvane` on screen: caption, menu bar and canvas. It turns keys, menu choices and a
@@ -29,6 +31,9 @@ class MainWindow : public QMainWindow {
   // Pixels per twip of the playfield: what it has on screen, or before the window was first
   // shown, what it will have once maximised.
   double pixelsPerTwip() const;
+  // The scale the main window will have once shown maximised on `screen`: the screen's free
+  // area less the title bar and the menu bar.
+  static double expectedPixelsPerTwip(const QScreen& screen);
 
  signals:
   void keyDown(std::int16_t code);

@@ -33,6 +33,8 @@ const LabelStyle kLabels[] = {
     {&MainWindowDesign::lblPauze, kLightCyan, 14.25, false, Qt::AlignLeft},
 };
 constexpr double kEindePoints = 72;
+// Wider than any canvas, for drawing every label.
+constexpr double kUnbounded = 1e9;
 
 }  // namespace
 
@@ -62,9 +64,18 @@ void PlayfieldPainter::bricks(const std::vector<Sprite>& Box, int NextBox) {
 }
 
 void PlayfieldPainter::labels(const MainWindowDesign& window) {
+  labels(window, QRectF(-kUnbounded / 2, -kUnbounded / 2, kUnbounded, kUnbounded));
+}
+
+void PlayfieldPainter::labels(const MainWindowDesign& window, const QRectF& area) {
   for (const LabelStyle& style : kLabels) {
     const Label& label = window.*style.label;
     if (!label.Visible)
+      continue;
+    const QRectF box = scale_.rect(label.Left, label.Top, label.Width, label.Height);
+    // Half a line of room above and below for glyphs that reach past the box.
+    const double room = box.height() / 2;
+    if (box.bottom() + room < area.top() || box.top() - room > area.bottom())
       continue;
     painter_.setFont(arialFont(style.points, scale_, style.bold));
     painter_.setPen(style.colour);
@@ -73,8 +84,8 @@ void PlayfieldPainter::labels(const MainWindowDesign& window) {
                       QString::fromStdString(label.Caption));
   }
   const Label& einde = window.lblEinde;
-  if (einde.Visible) {
-    const QRectF box = scale_.rect(einde.Left, einde.Top, einde.Width, einde.Height);
+  const QRectF box = scale_.rect(einde.Left, einde.Top, einde.Width, einde.Height);
+  if (einde.Visible && box.intersects(area)) {
     painter_.fillRect(box, Qt::black);
     painter_.setFont(arialFont(kEindePoints, scale_, true));
     painter_.setPen(kYellow);

@@ -24,6 +24,9 @@ class PlayfieldPainter {
   void bricks(const std::vector<Sprite>& Box, int NextBox);
   // The status row, the pause hint and the "bye bye" banner.
   void labels(const MainWindowDesign& window);
+  // Only the labels that may touch `area`: a label's text can run past its box sideways, so
+  // its whole row counts, with half a line more above and below.
+  void labels(const MainWindowDesign& window, const QRectF& area);
 
  private:
   QPainter& painter_;

@@ -4,6 +4,10 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "ui/playfield_painter.h"
 
@@ -11,15 +15,11 @@ namespace korvelin {
 
 namespace {
 
-// About the display's rate; used only while a slide between two passes is under way.
-constexpr int kFrameMs = 16;
+// Used when the screen tells no refresh rate, or an unlikely one.
+constexpr double kUsualRefreshHz = 60;
 
-// Everything drawn apart from the ball and the paddle.
-bool sameBackdrop(const MainWindowDesign& a, const MainWindowDesign& b) {
-  return a.Box == b.Box && a.life1 == b.life1 && a.life2 == b.life2 && a.life3 == b.life3 &&
-         a.Line1 == b.Line1 && a.Label1 == b.Label1 && a.lblKansen == b.lblKansen &&
-         a.Label2 == b.Label2 && a.Label3 == b.Label3 && a.lblScore == b.lblScore &&
-         a.lblPauze == b.lblPauze && a.lblEinde == b.lblEinde;
+std::chrono::milliseconds untilMs(std::int64_t ns) {
+  return std::chrono::milliseconds(std::max<std::int64_t>(0, std::llround(ns / 1e6)));
 }
 
 }  // namespace
@@ -28,75 +28,107 @@ PlayfieldView::PlayfieldView(const frmMorvane& game, const Clock& clock, QWidget
     : QWidget(parent), game_(game), clock_(clock) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
-  frameTimer_.setInterval(kFrameMs);
-  connect(&frameTimer_, &QTimer::timeout, this, &PlayfieldView::repaintChanges);
+  frameTimer_.setSingleShot(true);
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&frameTimer_, &QTimer::timeout, this, &PlayfieldView::frame);
   smoother_.placed(game_.window, game_.state.BallHeld);
 }
 
+std::int64_t PlayfieldView::framePeriodNs() const {
+  double hz = screen() ? screen()->refreshRate() : 0;
+  if (!(hz >= 20 && hz <= 1000))
+    hz = kUsualRefreshHz;
+  return std::llround(1e9 / hz);
+}
+
 void PlayfieldView::passed(std::int64_t intervalNs) {
-  smoother_.passed(game_.window, game_.state.BallHeld, clock_.nowNs(), intervalNs);
-  repaintChanges();
+  const std::int64_t now = clock_.nowNs();
+  smoother_.passed(game_.window, game_.state.BallHeld, now, intervalNs);
+  // While things move, the next frame shows what the pass changed behind them as well.
+  if (intervalNs > 0 && smoother_.sliding(now))
+    return scheduleFrame(now);
+  showMoment(now);
 }
 
 void PlayfieldView::changed() {
   smoother_.placed(game_.window, game_.state.BallHeld);
-  repaintChanges();
+  showMoment(clock_.nowNs());
 }
 
-void PlayfieldView::repaintChanges() {
-  // The paint that follows draws this same moment, so it stays inside the regions asked for.
-  frameNs_ = clock_.nowNs();
-  const std::int64_t now = frameNs_;
-  if (!sameBackdrop(painted_, game_.window)) {
-    update();
-  } else {
-    const QRect ball = pixelBox(smoother_.ball(now));
-    const QRect paddle = pixelBox(smoother_.paddle(now));
-    if (ball != ballBox_)
-      update(ball.united(ballBox_));
-    if (paddle != paddleBox_)
-      update(paddle.united(paddleBox_));
-  }
-  if (smoother_.sliding(now)) {
-    if (!frameTimer_.isActive())
-      frameTimer_.start();
-  } else {
+void PlayfieldView::frame() {
+  const std::int64_t now = clock_.nowNs();
+  // Painted here and now rather than on a later turn of the event loop: one wake-up a frame.
+  showMoment(now, true);
+  if (!smoother_.sliding(now)) {
+    inMotion_ = false;
     frameTimer_.stop();
+    return;
   }
+  // A steady beat; a frame missed by a stall is skipped, not made up.
+  const std::int64_t period = framePeriodNs();
+  nextFrameNs_ = std::max(nextFrameNs_ + period, now + period / 2);
+  frameTimer_.start(untilMs(nextFrameNs_ - now));
 }
 
-QRect PlayfieldView::pixelBox(const Sprite& sprite) const {
-  if (!sprite.Visible)
-    return {};
-  // One pixel more on each side, for the edges that antialiased stretching may touch.
-  return scale()
-      .rect(sprite.Left, sprite.Top, sprite.Width, sprite.Height)
-      .toAlignedRect()
-      .adjusted(-1, -1, 1, 1);
+void PlayfieldView::scheduleFrame(std::int64_t nowNs) {
+  if (inMotion_)
+    return;
+  inMotion_ = true;
+  lastPaintNs_ = -1;
+  // At the pass itself the motion has not begun; half a frame on it shows.
+  nextFrameNs_ = nowNs + framePeriodNs() / 2;
+  frameTimer_.start(untilMs(nextFrameNs_ - nowNs));
+}
+
+// Asks for a paint of whatever looks different at `nowNs`: the backdrop's changes and the
+// boxes the ball and the paddle leave and enter.
+void PlayfieldView::showMoment(std::int64_t nowNs, bool paintNow) {
+  // The paint that follows draws this same moment, so it stays inside the areas asked for.
+  frameNs_ = nowNs;
+  QRegion area = backdrop_.follow(game_, size(), devicePixelRatioF());
+  const TwipScale scale = this->scale();
+  const QRect ball = spriteArea(scale, smoother_.ball(nowNs));
+  const QRect paddle = spriteArea(scale, smoother_.paddle(nowNs));
+  if (ball != ballBox_)
+    area += ball | ballBox_;
+  if (paddle != paddleBox_)
+    area += paddle | paddleBox_;
+  if (area.isEmpty())
+    return;
+  if (paintNow) {
+    repaint(area);
+  } else {
+    update(area);
+  }
 }
 
 void PlayfieldView::paintEvent(QPaintEvent* event) {
-  const MainWindowDesign& window = game_.window;
-  const TwipScale scale = this->scale();
   const std::int64_t now = frameNs_;
+  // A resize shows here first; anything else changed since is asked for as usual.
+  const QRegion changed = backdrop_.follow(game_, size(), devicePixelRatioF()) - event->region();
+  if (!changed.isEmpty())
+    update(changed);
   QPainter painter(this);
-  painter.fillRect(event->rect(), Qt::black);
-
-  PlayfieldPainter playfield(painter, scale);
-  playfield.line(window.Line1);
-  playfield.bricks(window.Box, game_.state.NextBox);
-  playfield.sprite(window.life1);
-  playfield.sprite(window.life2);
-  playfield.sprite(window.life3);
+  const QImage& backdrop = backdrop_.image();
+  const qreal ratio = backdrop.devicePixelRatio();
+  for (const QRect& rect : event->region()) {
+    painter.drawImage(rect, backdrop,
+                      QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect());
+  }
+  PlayfieldPainter playfield(painter, scale());
   const Sprite paddle = smoother_.paddle(now);
   const Sprite ball = smoother_.ball(now);
   playfield.sprite(paddle);
   playfield.sprite(ball);
-  playfield.labels(window);
+  playfield.labels(game_.window, event->region().boundingRect());
 
-  painted_ = window;
-  ballBox_ = pixelBox(ball);
-  paddleBox_ = pixelBox(paddle);
+  ballBox_ = spriteArea(scale(), ball);
+  paddleBox_ = spriteArea(scale(), paddle);
+  const std::int64_t painted = clock_.nowNs();
+  if (inMotion_) {
+    emit frameDrawn(lastPaintNs_ < 0 ? 0 : painted - lastPaintNs_);
+    lastPaintNs_ = painted;
+  }
 }
 
 }  // namespace korvelin

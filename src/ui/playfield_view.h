@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/game_state.h"
+#include "ui/backdrop_cache.h"
 #include "ui/clock.h"
 #include "ui/motion_smoother.h"
 #include "ui/twips.h"
@@ -14,34 +15,49 @@
 namespace korvelin {
 
 // The canvas of `frmMorvane`: the design screen drawn scaled to fit, centred, on black.
-// It repaints only what changed: usually just the ball and the paddle.
+// Frames follow the screen's refresh rate while the ball or the paddle moves, each showing
+// them where they are at that moment between the last two passes; when nothing moves, nothing
+// is drawn. A frame repaints only what changed, over a backdrop drawn once and kept.
 class PlayfieldView : public QWidget {
   Q_OBJECT
 
  public:
   PlayfieldView(const frmMorvane& game, const Clock& clock, QWidget* parent = nullptr);
 
-  // After a pass; `intervalNs` is the time between passes when they come slower than frames,
-  // else 0.
+  // After a pass; `intervalNs` is the time between passes, over which the motion is spread,
+  // or 0 to show the new positions at once.
   void passed(std::int64_t intervalNs);
-  // After a command or a key.
+  // After a command or a key: drawn at once.
   void changed();
 
   TwipScale scale() const { return TwipScale::fit(size()); }
+  // The time between two frames: one refresh of the screen the canvas is on.
+  std::int64_t framePeriodNs() const;
+  // Exposed so tests can run the frame clock as the event loop would.
+  QTimer& frameTimer() { return frameTimer_; }
+  void frame();
+
+ signals:
+  // A frame reached the screen; `sinceLastNs` is the time since the frame before it while the
+  // motion went on, 0 for the first frame after a rest.
+  void frameDrawn(std::int64_t sinceLastNs);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void repaintChanges();
-  QRect pixelBox(const Sprite& sprite) const;
+  void showMoment(std::int64_t nowNs, bool paintNow = false);
+  void scheduleFrame(std::int64_t nowNs);
 
   const frmMorvane& game_;
   const Clock& clock_;
   MotionSmoother smoother_;
+  BackdropCache backdrop_;
   QTimer frameTimer_;
-  MainWindowDesign painted_;  // the design as last painted, to find what changed
-  std::int64_t frameNs_ = 0;
+  std::int64_t frameNs_ = 0;      // the moment the next paint shows
+  std::int64_t nextFrameNs_ = 0;  // when the frame clock ticks next
+  bool inMotion_ = false;         // frames are under way
+  std::int64_t lastPaintNs_ = -1;
   QRect ballBox_;
   QRect paddleBox_;
 };

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <cstdlib>
 
+#include "ui/backdrop_cache.h"
 #include "ui/pictures.h"
 #include "ui/playfield_painter.h"
 #include "ui_support.h"
@@ -57,6 +58,23 @@ void probeSprite(const QImage& shot, const TwipScale& scale, const Sprite& sprit
   const QPoint left =
       scale.point(sprite.Left, sprite.Top + sprite.Height / 2).toPoint() - QPoint(3, 0);
   QVERIFY2(shot.pixel(left) == qRgb(0, 0, 0), what);
+}
+
+// The playfield painted whole, in one go, as the game stands: what the canvas must show.
+QImage freshPicture(const frmMorvane& game, const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  PlayfieldPainter playfield(painter, TwipScale::fit(size));
+  const MainWindowDesign& window = game.window;
+  playfield.line(window.Line1);
+  playfield.bricks(window.Box, game.state.NextBox);
+  for (const Sprite* sprite :
+       {&window.life1, &window.life2, &window.life3, &window.imgPaletje, &window.imgBalletje}) {
+    playfield.sprite(*sprite);
+  }
+  playfield.labels(window);
+  return image;
 }
 
 }  // namespace
@@ -149,6 +167,55 @@ class CanvasTest : public QObject {
       QVERIFY2(sharpDifference < 0.25, c.resource);
       QVERIFY2(stretchedDifference > 2.0, c.resource);
     }
+  }
+
+  // Catches a kept backdrop that goes stale or is patched wrongly: after bricks knocked out
+  // and chances lost, each redrawn only where it changed, the canvas matches a fresh drawing
+  // pixel for pixel.
+  void keptBackdropLooksAsAFreshDrawing() {
+    Shell s;
+    QString wall;
+    for (int left = 0; left < 12000; left += 450)
+      wall += QString("3600,%1,%2\r\n").arg(left).arg(left % 4 + 1);
+    s.folder.writeLevel(wall);
+    frmMorvane& game = s.shell->game();
+    game.menu(MenuId::mnuStart);
+    PlayfieldView view(game, s.clock);
+    view.resize(900, 700);
+    view.changed();
+    game.keyDown(kKeyUp);
+    while (game.state.Lives == 4 && game.passesRun() < 5000) {
+      s.runPasses(1);
+      view.passed(s.shell->scheduler().passIntervalNs());
+    }
+    QVERIFY(game.state.Score > 0);
+    QCOMPARE(game.state.Lives, 3);
+    view.changed();  // the ball and the paddle drawn where the game has them
+    QCOMPARE(view.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             freshPicture(game, view.size()));
+  }
+
+  // Catches a brick hit that redraws the whole backdrop: only its box and the score's row.
+  void aHitRedrawsOnlyWhatItChanged() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    game.menu(MenuId::mnuStart);
+    const QSize size(800, 600);
+    const TwipScale scale = TwipScale::fit(size);
+    BackdropCache backdrop;
+    QCOMPARE(backdrop.follow(game, size, 1), QRegion(QRect(QPoint(0, 0), size)));
+    QVERIFY(backdrop.follow(game, size, 1).isEmpty());
+
+    game.hos(HitSide::up, 1);
+    const QRegion changed = backdrop.follow(game, size, 1);
+    Sprite knockedOut = game.window.Box[1];
+    knockedOut.Visible = true;  // where it was
+    QVERIFY(changed.contains(spriteArea(scale, knockedOut)));
+    QVERIFY(!changed.intersects(spriteArea(scale, game.window.Box[2])));
+    const Label& score = game.window.lblScore;
+    QVERIFY(
+        changed.contains(scale.rect(score.Left, score.Top, score.Width, score.Height).toRect()));
+    QVERIFY(backdrop.follow(game, size, 1).isEmpty());
   }
 
   // "bye bye" shows only when Stop has made it visible.

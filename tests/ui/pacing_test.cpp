@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "ui/motion_smoother.h"
+#include "ui/playfield_view.h"
 #include "ui_support.h"
 
 using namespace korvelin;
@@ -56,6 +57,67 @@ class PacingTest : public QObject {
       passes = game.passesRun();
     }
     QCOMPARE(passes, PassScheduler::kCatchUpPasses);
+  }
+
+  // Catches frames drawn once per pass instead of once per refresh of the screen, frames
+  // drawn while nothing moves, and a frame clock that keeps running at rest.
+  void framesFollowTheScreenAndRestWhenNothingMoves() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    PassScheduler& scheduler = s.shell->scheduler();
+    game.menu(MenuId::mnuStart);
+    scheduler.sync();
+    PlayfieldView view(game, s.clock);
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy frames(&view, &PlayfieldView::frameDrawn);
+    const std::int64_t period = view.framePeriodNs();
+    const std::int64_t passInterval = scheduler.passIntervalNs();
+
+    // The event loop as time goes by in steps of a millisecond: passes and frames when due.
+    std::int64_t nextPass = s.clock.now + passInterval;
+    std::int64_t frameDue = -1;
+    const auto run = [&](int ms, bool passes) {
+      for (int i = 0; i < ms; ++i) {
+        s.clock.advanceMs(1);
+        if (passes && s.clock.now >= nextPass) {
+          scheduler.wake();
+          view.passed(passInterval);
+          nextPass += passInterval;
+        }
+        if (frameDue >= 0 && s.clock.now >= frameDue) {
+          frameDue = -1;
+          view.frame();
+        }
+        if (view.frameTimer().isActive() && frameDue < 0)
+          frameDue = s.clock.now + view.frameTimer().interval() * 1'000'000;
+        QCoreApplication::processEvents();
+      }
+    };
+
+    run(100, true);  // the first pass puts the ball on the paddle
+    frames.clear();
+    run(300, true);  // the ball held on the paddle at rest
+    QCOMPARE(frames.count(), 0);
+    QVERIFY(!view.frameTimer().isActive());
+
+    game.keyDown(kKeyUp);
+    run(1000, true);
+    QVERIFY(game.passesRun() > 120);
+    QVERIFY2(frames.count() >= 55 && frames.count() <= 61,
+             qPrintable(QString::number(frames.count())));
+    for (const QList<QVariant>& frame : frames) {
+      QVERIFY2(frame.at(0).toLongLong() <= period * 3 / 2,
+               qPrintable(QString::number(frame.at(0).toLongLong())));
+    }
+
+    frames.clear();
+    run(50, false);  // no more passes: the last motion is drawn, then nothing
+    QVERIFY(!view.frameTimer().isActive());
+    frames.clear();
+    run(100, false);
+    QCOMPARE(frames.count(), 0);
   }
 
   // Catches drawing that lags or jumps: a slide between passes, but a jump drawn at once.

@@ -43,7 +43,9 @@ class RecordingSoundBackend : public SoundBackend {
     bool alive = true;
   };
   std::unique_ptr<SoundEffect> load(const std::string& path) override;
+  void prepare() override { ++prepared; }
   std::vector<std::shared_ptr<Effect>> effects;
+  int prepared = 0;
 };
 
 // A program folder with one level of bricks, sounds and a farewell picture.
