@@ -64,6 +64,12 @@ files=(
   usr/share/icons/hicolor/scalable/apps/example.telvex.Korvelin.svg
   usr/share/icons/hicolor/256x256/apps/example.telvex.Korvelin.png
   usr/share/man/man6/korvelin.6.gz
+  usr/games/korvelin-editor
+  usr/share/applications/example.telvex.Korvelin.Editor.desktop
+  usr/share/icons/hicolor/scalable/apps/example.telvex.Korvelin.Editor.svg
+  usr/share/icons/hicolor/48x48/apps/example.telvex.Korvelin.Editor.png
+  usr/share/icons/hicolor/256x256/apps/example.telvex.Korvelin.Editor.png
+  usr/share/man/man6/korvelin-editor.6.gz
   usr/share/doc/korvelin/copyright
   usr/share/doc/korvelin/changelog.gz
   $data/Beeld/clown.gif
@@ -76,6 +82,9 @@ check all-files-unpacked test ${#missing[@]} -eq 0
 [[ ${#missing[@]} -eq 0 ]] || printf '     missing: %s\n' "${missing[@]}"
 
 check program-stripped grep -q ', stripped' <<<"$(file -b "$game")"
+# The editor starts the game beside it for test play.
+check editor-runs test "$("$root/usr/games/korvelin-editor" --version 2>/dev/null)" = \
+  "korvelin-editor 1.0"
 
 # Run from the unpacked tree, the game must find share/games/korvelin from its games folder.
 check finds-levels "$game" --check-levels
