@@ -94,6 +94,9 @@ MainWindow& GameShell::mainWindow() {
 
 void GameShell::buildMain() {
   main_ = std::make_unique<MainWindow>(game_, clock_);
+  // A pass due shortly comes with the frame: one wake-up for both.
+  connect(&main_->canvas(), &PlayfieldView::frameStarting, &scheduler_,
+          [this](std::int64_t leadNs) { scheduler_.wake(leadNs); });
   if (report_) {
     connect(&main_->canvas(), &PlayfieldView::frameDrawn, report_.get(),
             [this](std::int64_t sinceLastNs) {
@@ -220,12 +223,12 @@ void GameShell::feedReplay() {
   }
 }
 
-void GameShell::afterPass() {
+void GameShell::afterPass(std::int64_t dueNs) {
   if (replayFeed_)
     feedReplay();
   MainWindow& main = mainWindow();
   main.gameMenu().follow(game_.window.menu, game_.menuChanges());
-  main.canvas().passed(scheduler_.passIntervalNs());
+  main.canvas().passed(dueNs, scheduler_.passIntervalNs());
 }
 
 void GameShell::showMain(bool maximise) {

@@ -63,7 +63,7 @@ class GameShell : public QObject, public Platform {
   void afterInput();
   Answer askPlayer(const Message& message);
   void feedReplay();
-  void afterPass();
+  void afterPass(std::int64_t dueNs);
   void openIntro();
   void openInfo();
   void openFarewell();

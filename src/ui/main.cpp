@@ -18,6 +18,11 @@ namespace {
 int play(char* programName, const korvelin::Options& options,
          const std::filesystem::path& programFolder, std::optional<korvelin::Replay> replay,
          std::unique_ptr<korvelin::RecordingFile> recordingFile) {
+  // A frame sends the X server a few small boxes. Through shared memory each would first wait
+  // for the server to be done with the last one, a round trip a frame that costs more than
+  // sending the pixels along.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+    qputenv("QT_XCB_NO_MITSHM", "1");
   // The command line is read already; the toolkit sees only the program's name.
   int toolkitArgc = 1;
   const auto application = korvelin::openDesktop(toolkitArgc, &programName);

@@ -16,7 +16,7 @@ bool isJump(const Sprite& from, const Sprite& to) {
 
 }  // namespace
 
-void MotionSmoother::passed(const MainWindowDesign& window, bool ballHeld, std::int64_t nowNs,
+void MotionSmoother::passed(const MainWindowDesign& window, bool ballHeld, std::int64_t dueNs,
                             std::int64_t intervalNs) {
   const bool snap = intervalNs <= 0;
   // A ball put back on the paddle starts afresh from there.
@@ -24,36 +24,43 @@ void MotionSmoother::passed(const MainWindowDesign& window, bool ballHeld, std::
   follow(ball_, window.imgBalletje, snap || ballPlaced || isJump(ball_.to, window.imgBalletje));
   follow(paddle_, window.imgPaletje, snap || isJump(paddle_.to, window.imgPaletje));
   ballHeld_ = ballHeld;
-  passNs_ = nowNs;
+  passNs_ = dueNs;
   intervalNs_ = intervalNs;
 }
 
 void MotionSmoother::placed(const MainWindowDesign& window, bool ballHeld) {
   if (ball_.to != window.imgBalletje)
-    ball_ = {window.imgBalletje, window.imgBalletje};
-  if (paddle_.to != window.imgPaletje) {
-    paddle_ = {window.imgPaletje, window.imgPaletje};
-  }
+    ball_ = {window.imgBalletje, window.imgBalletje, window.imgBalletje};
+  if (paddle_.to != window.imgPaletje)
+    paddle_ = {window.imgPaletje, window.imgPaletje, window.imgPaletje};
   ballHeld_ = ballHeld;
 }
 
 bool MotionSmoother::sliding(std::int64_t nowNs) const {
-  const bool moved = ball_.from != ball_.to || paddle_.from != paddle_.to;
+  const auto moves = [](const Track& track) {
+    return track.before != track.from || track.from != track.to;
+  };
+  const bool moved = moves(ball_) || moves(paddle_);
   return moved && intervalNs_ > 0 && nowNs - passNs_ < intervalNs_;
 }
 
 Sprite MotionSmoother::at(const Track& track, std::int64_t nowNs) const {
   if (intervalNs_ <= 0)
     return track.to;
-  const double t =
-      std::clamp(static_cast<double>(nowNs - passNs_) / static_cast<double>(intervalNs_), 0.0, 1.0);
+  // Before the last pass's moment (it ran early) the slide before it is still being drawn.
+  const double t = std::clamp(static_cast<double>(nowNs - passNs_) / static_cast<double>(intervalNs_),
+                              -1.0, 1.0);
+  const Sprite& start = t < 0 ? track.before : track.from;
+  const Sprite& end = t < 0 ? track.from : track.to;
+  const double along = t < 0 ? t + 1 : t;
   Sprite drawn = track.to;
-  drawn.Left = static_cast<float>(track.from.Left + (track.to.Left - track.from.Left) * t);
-  drawn.Top = static_cast<float>(track.from.Top + (track.to.Top - track.from.Top) * t);
+  drawn.Left = static_cast<float>(start.Left + (end.Left - start.Left) * along);
+  drawn.Top = static_cast<float>(start.Top + (end.Top - start.Top) * along);
   return drawn;
 }
 
 void MotionSmoother::follow(Track& track, const Sprite& now, bool jump) {
+  track.before = jump ? now : track.from;
   track.from = jump ? now : track.to;
   track.to = now;
 }

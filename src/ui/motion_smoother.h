@@ -9,15 +9,16 @@
 namespace korvelin {
 
 // Where to draw the ball and the paddle between passes. When passes come slower than frames,
-// each is drawn sliding from its position at the pass before to its position at the last pass;
-// a jump is drawn at once. The game's own sprites are never touched.
+// each is drawn one pass interval behind the game, sliding between its positions at the passes
+// around that moment; a jump is drawn at once. The game's own sprites are never touched.
 class MotionSmoother {
  public:
   // A move longer than this is a jump, not motion.
   static constexpr float kJumpTwips = 500;
 
-  // After a pass at `nowNs`; `intervalNs` 0 draws the new positions at once.
-  void passed(const MainWindowDesign& window, bool ballHeld, std::int64_t nowNs,
+  // After a pass that fell due at `dueNs` (it may run a little before that moment);
+  // `intervalNs` 0 draws the new positions at once.
+  void passed(const MainWindowDesign& window, bool ballHeld, std::int64_t dueNs,
               std::int64_t intervalNs);
   // After a command or a key: what moved outside a pass is drawn at once.
   void placed(const MainWindowDesign& window, bool ballHeld);
@@ -28,7 +29,9 @@ class MotionSmoother {
   bool sliding(std::int64_t nowNs) const;
 
  private:
+  // The positions at the last three passes.
   struct Track {
+    Sprite before;
     Sprite from;
     Sprite to;
   };

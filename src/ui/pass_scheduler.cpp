@@ -11,7 +11,7 @@ PassScheduler::PassScheduler(frmMorvane& game, std::uint64_t countsPerSecond, co
     : game_(game), countsPerNs_(static_cast<double>(countsPerSecond) / 1e9), clock_(clock) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &PassScheduler::wake);
+  connect(&timer_, &QTimer::timeout, this, [this] { wake(); });
 }
 
 void PassScheduler::sync() {
@@ -44,11 +44,16 @@ std::int64_t PassScheduler::passIntervalNs() const {
   return std::llround(static_cast<double>(game_.pacer().countsPerPass()) / countsPerNs_);
 }
 
-void PassScheduler::wake() {
+void PassScheduler::wake(std::int64_t leadNs) {
   if (holds_ > 0 || !game_.pacer().running())
     return;
   accrue();
-  if (owed_ >= static_cast<double>(game_.pacer().countsUntilNextPass()) && gate_) {
+  const auto needed = static_cast<double>(game_.pacer().countsUntilNextPass());
+  const bool due = owed_ + static_cast<double>(leadNs) * countsPerNs_ >= needed;
+  // A wake-up shared with something else only ever brings a pass, never a part of one.
+  if (!due && leadNs > 0)
+    return;
+  if (due && gate_) {
     if (!gate_()) {
       timer_.start(0);
       return;
@@ -57,13 +62,14 @@ void PassScheduler::wake() {
     if (holds_ > 0 || !game_.pacer().running())
       return schedule();
   }
-  const auto give =
-      std::min(static_cast<std::uint64_t>(owed_), game_.pacer().countsUntilNextPass());
-  owed_ -= static_cast<double>(give);
-  const bool ran = game_.deliverCounts(give) > 0;
+  const std::int64_t dueNs = lastNs_ + std::llround((needed - owed_) / countsPerNs_);
+  // Counts taken ahead of time leave the balance below zero until they are earned.
+  const double give = due ? needed : std::max(0.0, std::floor(owed_));
+  owed_ -= give;
+  const bool ran = game_.deliverCounts(static_cast<std::uint64_t>(give)) > 0;
   remember();
   if (ran)
-    emit passed();
+    emit passed(dueNs);
   schedule();
 }
 

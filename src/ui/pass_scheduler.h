@@ -15,6 +15,8 @@ namespace korvelin {
 // Feeds the game's pacer counts at a fixed rate of real time. It sleeps on a precise timer
 // until the next pass is due and runs one pass per wake-up, so the event loop handles keys and
 // menus between every two passes. A stall or a modal box never turns into a burst of passes.
+// A pass due shortly may run early in a wake-up the process has anyway (a frame): fewer
+// wake-ups, and the pace over any second stays exact.
 class PassScheduler : public QObject {
   Q_OBJECT
 
@@ -39,10 +41,13 @@ class PassScheduler : public QObject {
   std::int64_t passIntervalNs() const;
   // Exposed so tests can wake it as the event loop would.
   QTimer& timer() { return timer_; }
-  void wake();
+  // Runs the pass that is due, if any. With a lead, another wake-up is under way: only a pass
+  // falling due within `leadNs` runs, ahead of time.
+  void wake(std::int64_t leadNs = 0);
 
  signals:
-  void passed();
+  // A pass ran; `dueNs` is the moment its counts were earned, a little ahead when run early.
+  void passed(std::int64_t dueNs);
 
  private:
   void accrue();

@@ -41,9 +41,9 @@ std::int64_t PlayfieldView::framePeriodNs() const {
   return std::llround(1e9 / hz);
 }
 
-void PlayfieldView::passed(std::int64_t intervalNs) {
+void PlayfieldView::passed(std::int64_t dueNs, std::int64_t intervalNs) {
   const std::int64_t now = clock_.nowNs();
-  smoother_.passed(game_.window, game_.state.BallHeld, now, intervalNs);
+  smoother_.passed(game_.window, game_.state.BallHeld, dueNs, intervalNs);
   // While things move, the next frame shows what the pass changed behind them as well.
   if (intervalNs > 0 && smoother_.sliding(now))
     return scheduleFrame(now);
@@ -56,6 +56,9 @@ void PlayfieldView::changed() {
 }
 
 void PlayfieldView::frame() {
+  const std::int64_t period = framePeriodNs();
+  // Half a frame: a pass is never put more than that ahead of its time.
+  emit frameStarting(period / 2);
   const std::int64_t now = clock_.nowNs();
   // Painted here and now rather than on a later turn of the event loop: one wake-up a frame.
   showMoment(now, true);
@@ -65,7 +68,6 @@ void PlayfieldView::frame() {
     return;
   }
   // A steady beat; a frame missed by a stall is skipped, not made up.
-  const std::int64_t period = framePeriodNs();
   nextFrameNs_ = std::max(nextFrameNs_ + period, now + period / 2);
   frameTimer_.start(untilMs(nextFrameNs_ - now));
 }

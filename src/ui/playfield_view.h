@@ -24,9 +24,9 @@ class PlayfieldView : public QWidget {
  public:
   PlayfieldView(const frmMorvane& game, const Clock& clock, QWidget* parent = nullptr);
 
-  // After a pass; `intervalNs` is the time between passes, over which the motion is spread,
-  // or 0 to show the new positions at once.
-  void passed(std::int64_t intervalNs);
+  // After a pass that fell due at `dueNs`; `intervalNs` is the time between passes, over which
+  // the motion is spread, or 0 to show the new positions at once.
+  void passed(std::int64_t dueNs, std::int64_t intervalNs);
   // After a command or a key: drawn at once.
   void changed();
 
@@ -38,6 +38,9 @@ class PlayfieldView : public QWidget {
   void frame();
 
  signals:
+  // A frame is about to be drawn: whatever falls due within `leadNs` may come now, in the same
+  // wake-up, and be shown in it.
+  void frameStarting(std::int64_t leadNs);
   // A frame reached the screen; `sinceLastNs` is the time since the frame before it while the
   // motion went on, 0 for the first frame after a rest.
   void frameDrawn(std::int64_t sinceLastNs);

@@ -186,7 +186,7 @@ class CanvasTest : public QObject {
     game.keyDown(kKeyUp);
     while (game.state.Lives == 4 && game.passesRun() < 5000) {
       s.runPasses(1);
-      view.passed(s.shell->scheduler().passIntervalNs());
+      view.passed(s.clock.now, s.shell->scheduler().passIntervalNs());
     }
     QVERIFY(game.state.Score > 0);
     QCOMPARE(game.state.Lives, 3);

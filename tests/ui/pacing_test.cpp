@@ -60,8 +60,9 @@ class PacingTest : public QObject {
   }
 
   // Catches frames drawn once per pass instead of once per refresh of the screen, frames
-  // drawn while nothing moves, and a frame clock that keeps running at rest.
-  void framesFollowTheScreenAndRestWhenNothingMoves() {
+  // drawn while nothing moves, a frame clock that keeps running at rest, and passes and frames
+  // that wake the process apart when they could share a wake-up.
+  void framesFollowTheScreenAndShareWakeUpsWithPasses() {
     Shell s;
     frmMorvane& game = s.shell->game();
     PassScheduler& scheduler = s.shell->scheduler();
@@ -71,53 +72,104 @@ class PacingTest : public QObject {
     view.resize(800, 600);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QObject::connect(&view, &PlayfieldView::frameStarting, &scheduler,
+                     [&](std::int64_t leadNs) { scheduler.wake(leadNs); });
+    QObject::connect(&scheduler, &PassScheduler::passed, &view, [&](std::int64_t dueNs) {
+      view.passed(dueNs, scheduler.passIntervalNs());
+    });
     QSignalSpy frames(&view, &PlayfieldView::frameDrawn);
     const std::int64_t period = view.framePeriodNs();
-    const std::int64_t passInterval = scheduler.passIntervalNs();
 
-    // The event loop as time goes by in steps of a millisecond: passes and frames when due.
-    std::int64_t nextPass = s.clock.now + passInterval;
+    // The event loop as time goes by in steps of 0.1 ms, firing the timers that are due
+    // together, as one wake-up.
+    const auto dueAt = [&](const QTimer& timer) {
+      return timer.isActive() ? s.clock.now + std::int64_t{timer.interval()} * 1'000'000 : -1;
+    };
+    std::int64_t passDue = dueAt(scheduler.timer());
     std::int64_t frameDue = -1;
-    const auto run = [&](int ms, bool passes) {
-      for (int i = 0; i < ms; ++i) {
-        s.clock.advanceMs(1);
-        if (passes && s.clock.now >= nextPass) {
+    int wakeUps = 0;
+    int twoPassWakeUps = 0;
+    const auto run = [&](int ms) {
+      for (int i = 0; i < ms * 10; ++i) {
+        s.clock.now += 100'000;
+        const bool pass = passDue >= 0 && s.clock.now >= passDue;
+        const bool frame = frameDue >= 0 && s.clock.now >= frameDue;
+        if (!pass && !frame)
+          continue;
+        ++wakeUps;
+        const std::uint64_t before = game.passesRun();
+        if (pass)
           scheduler.wake();
-          view.passed(passInterval);
-          nextPass += passInterval;
-        }
-        if (frameDue >= 0 && s.clock.now >= frameDue) {
-          frameDue = -1;
+        if (frame)
           view.frame();
-        }
-        if (view.frameTimer().isActive() && frameDue < 0)
-          frameDue = s.clock.now + view.frameTimer().interval() * 1'000'000;
+        if (game.passesRun() > before + 1)
+          ++twoPassWakeUps;
         QCoreApplication::processEvents();
+        // A timer is set again by the wake-up it fired in, and the pass timer after any pass.
+        if (pass || game.passesRun() != before)
+          passDue = dueAt(scheduler.timer());
+        if (frame || frameDue < 0)
+          frameDue = dueAt(view.frameTimer());
       }
     };
 
-    run(100, true);  // the first pass puts the ball on the paddle
+    run(100);  // the first pass puts the ball on the paddle
     frames.clear();
-    run(300, true);  // the ball held on the paddle at rest
+    run(300);  // the ball held on the paddle at rest
     QCOMPARE(frames.count(), 0);
     QVERIFY(!view.frameTimer().isActive());
 
     game.keyDown(kKeyUp);
-    run(1000, true);
-    QVERIFY(game.passesRun() > 120);
+    const std::uint64_t passesBefore = game.passesRun();
+    wakeUps = 0;
+    run(1000);
+    QVERIFY2(std::abs(double(game.passesRun() - passesBefore) - 100) <= 1,
+             qPrintable(QString::number(game.passesRun() - passesBefore)));
     QVERIFY2(frames.count() >= 55 && frames.count() <= 61,
              qPrintable(QString::number(frames.count())));
     for (const QList<QVariant>& frame : frames) {
       QVERIFY2(frame.at(0).toLongLong() <= period * 3 / 2,
                qPrintable(QString::number(frame.at(0).toLongLong())));
     }
+    // One wake-up a pass, the frames riding along: not one for each as well.
+    QVERIFY2(wakeUps <= 102, qPrintable(QString::number(wakeUps)));
+    QCOMPARE(twoPassWakeUps, 0);
 
-    frames.clear();
-    run(50, false);  // no more passes: the last motion is drawn, then nothing
+    // The game stops: the last motion is drawn, then nothing.
+    game.menu(MenuId::mnuStoppen);
+    scheduler.sync();
+    passDue = dueAt(scheduler.timer());
+    run(50);
     QVERIFY(!view.frameTimer().isActive());
     frames.clear();
-    run(100, false);
+    run(100);
     QCOMPARE(frames.count(), 0);
+  }
+
+  // Catches a ball that stutters when passes run early to share a frame's wake-up: each frame
+  // still shows the ball where it was one pass interval before, on a straight even path.
+  void earlyPassesStillDrawAnEvenPath() {
+    MainWindowDesign window;
+    MotionSmoother smoother;
+    constexpr std::int64_t kInterval = 10'000'000;
+    constexpr std::int64_t kFrame = 16'666'667;
+    constexpr float kStep = 40;  // twips a pass
+    smoother.placed(window, false);
+    const float start = window.imgBalletje.Left;
+    std::int64_t nextDue = kInterval;
+    for (std::int64_t frame = kFrame; frame < 60 * kFrame; frame += kFrame) {
+      // Passes fall due on their own before the frame, or ride along with it when due within
+      // half a frame, one at most.
+      for (bool early = false; !early && nextDue <= frame + kFrame / 2; nextDue += kInterval) {
+        early = nextDue > frame;
+        window.imgBalletje.Left += kStep;
+        smoother.passed(window, false, nextDue, kInterval);
+      }
+      const double expected = start + kStep * double(frame - kInterval) / kInterval;
+      QVERIFY2(std::abs(smoother.ball(frame).Left - expected) < 0.01,
+               qPrintable(QString("%1 at %2").arg(smoother.ball(frame).Left).arg(expected)));
+      QVERIFY(smoother.sliding(frame));
+    }
   }
 
   // Catches drawing that lags or jumps: a slide between passes, but a jump drawn at once.
