@@ -46,7 +46,8 @@ QRegion BackdropCache::follow(const frmMorvane& game, const QSize& size, qreal p
     return {};
   const QSize pixels = size * pixelRatio;
   if (image_.size() != pixels || image_.devicePixelRatio() != pixelRatio) {
-    image_ = QImage(pixels, QImage::Format_RGB32);
+    // Three bytes a pixel hold the same colours as four, and keep the game a screenful lighter.
+    image_ = QImage(pixels, QImage::Format_RGB888);
     image_.setDevicePixelRatio(pixelRatio);
     scale_ = TwipScale::fit(size);
     drawAll(game);
