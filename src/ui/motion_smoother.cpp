@@ -48,8 +48,8 @@ Sprite MotionSmoother::at(const Track& track, std::int64_t nowNs) const {
   if (intervalNs_ <= 0)
     return track.to;
   // Before the last pass's moment (it ran early) the slide before it is still being drawn.
-  const double t = std::clamp(static_cast<double>(nowNs - passNs_) / static_cast<double>(intervalNs_),
-                              -1.0, 1.0);
+  const double t = std::clamp(
+      static_cast<double>(nowNs - passNs_) / static_cast<double>(intervalNs_), -1.0, 1.0);
   const Sprite& start = t < 0 ? track.before : track.from;
   const Sprite& end = t < 0 ? track.from : track.to;
   const double along = t < 0 ? t + 1 : t;

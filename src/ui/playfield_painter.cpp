@@ -34,7 +34,14 @@ const LabelStyle kLabels[] = {
 };
 constexpr double kEindePoints = 72;
 // Wider than any canvas, for drawing every label.
-constexpr double kUnbounded = 1e9;
+constexpr int kUnbounded = 1'000'000'000;
+
+// True when some part of `area` lies between the heights `top` and `bottom`.
+bool reachesRows(const QRegion& area, double top, double bottom) {
+  return std::any_of(area.begin(), area.end(), [&](const QRect& rect) {
+    return rect.bottom() + 1 >= top && rect.top() <= bottom;
+  });
+}
 
 }  // namespace
 
@@ -64,10 +71,10 @@ void PlayfieldPainter::bricks(const std::vector<Sprite>& Box, int NextBox) {
 }
 
 void PlayfieldPainter::labels(const MainWindowDesign& window) {
-  labels(window, QRectF(-kUnbounded / 2, -kUnbounded / 2, kUnbounded, kUnbounded));
+  labels(window, QRegion(-kUnbounded / 2, -kUnbounded / 2, kUnbounded, kUnbounded));
 }
 
-void PlayfieldPainter::labels(const MainWindowDesign& window, const QRectF& area) {
+void PlayfieldPainter::labels(const MainWindowDesign& window, const QRegion& area) {
   for (const LabelStyle& style : kLabels) {
     const Label& label = window.*style.label;
     if (!label.Visible)
@@ -75,7 +82,7 @@ void PlayfieldPainter::labels(const MainWindowDesign& window, const QRectF& area
     const QRectF box = scale_.rect(label.Left, label.Top, label.Width, label.Height);
     // Half a line of room above and below for glyphs that reach past the box.
     const double room = box.height() / 2;
-    if (box.bottom() + room < area.top() || box.top() - room > area.bottom())
+    if (!reachesRows(area, box.top() - room, box.bottom() + room))
       continue;
     painter_.setFont(arialFont(style.points, scale_, style.bold));
     painter_.setPen(style.colour);
@@ -85,7 +92,7 @@ void PlayfieldPainter::labels(const MainWindowDesign& window, const QRectF& area
   }
   const Label& einde = window.lblEinde;
   const QRectF box = scale_.rect(einde.Left, einde.Top, einde.Width, einde.Height);
-  if (einde.Visible && box.intersects(area)) {
+  if (einde.Visible && area.intersects(box.toAlignedRect())) {
     painter_.fillRect(box, Qt::black);
     painter_.setFont(arialFont(kEindePoints, scale_, true));
     painter_.setPen(kYellow);

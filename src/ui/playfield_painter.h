@@ -26,7 +26,7 @@ class PlayfieldPainter {
   void labels(const MainWindowDesign& window);
   // Only the labels that may touch `area`: a label's text can run past its box sideways, so
   // its whole row counts, with half a line more above and below.
-  void labels(const MainWindowDesign& window, const QRectF& area);
+  void labels(const MainWindowDesign& window, const QRegion& area);
 
  private:
   QPainter& painter_;

@@ -122,7 +122,7 @@ void PlayfieldView::paintEvent(QPaintEvent* event) {
   const Sprite ball = smoother_.ball(now);
   playfield.sprite(paddle);
   playfield.sprite(ball);
-  playfield.labels(game_.window, event->region().boundingRect());
+  playfield.labels(game_.window, event->region());
 
   ballBox_ = spriteArea(scale(), ball);
   paddleBox_ = spriteArea(scale(), paddle);

@@ -74,9 +74,8 @@ class PacingTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QObject::connect(&view, &PlayfieldView::frameStarting, &scheduler,
                      [&](std::int64_t leadNs) { scheduler.wake(leadNs); });
-    QObject::connect(&scheduler, &PassScheduler::passed, &view, [&](std::int64_t dueNs) {
-      view.passed(dueNs, scheduler.passIntervalNs());
-    });
+    QObject::connect(&scheduler, &PassScheduler::passed, &view,
+                     [&](std::int64_t dueNs) { view.passed(dueNs, scheduler.passIntervalNs()); });
     QSignalSpy frames(&view, &PlayfieldView::frameDrawn);
     const std::int64_t period = view.framePeriodNs();
 
