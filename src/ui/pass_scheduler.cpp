@@ -48,6 +48,11 @@ void PassScheduler::wake(std::int64_t leadNs) {
   if (holds_ > 0 || !game_.pacer().running())
     return;
   accrue();
+  // A wake-up that follows a pass closely, as in the same turn of the event loop, brings none:
+  // one pass per wake-up, and never more than one pass ahead, however slow the screen.
+  if (leadNs > 0 && lastNs_ - lastPassNs_ < passIntervalNs() / 10)
+    return;
+  leadNs = std::min(leadNs, passIntervalNs());
   const auto needed = static_cast<double>(game_.pacer().countsUntilNextPass());
   const bool due = owed_ + static_cast<double>(leadNs) * countsPerNs_ >= needed;
   // A wake-up shared with something else only ever brings a pass, never a part of one.
@@ -68,8 +73,10 @@ void PassScheduler::wake(std::int64_t leadNs) {
   owed_ -= give;
   const bool ran = game_.deliverCounts(static_cast<std::uint64_t>(give)) > 0;
   remember();
-  if (ran)
+  if (ran) {
+    lastPassNs_ = lastNs_;
     emit passed(dueNs);
+  }
   schedule();
 }
 

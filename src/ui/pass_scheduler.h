@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "game/game_state.h"
 #include "ui/clock.h"
@@ -59,6 +60,7 @@ class PassScheduler : public QObject {
   const Clock& clock_;
   QTimer timer_;
   std::int64_t lastNs_ = 0;
+  std::int64_t lastPassNs_ = std::numeric_limits<std::int64_t>::min() / 2;
   double owed_ = 0;  // counts earned by elapsed time and not yet delivered
   int holds_ = 0;
   std::function<bool()> gate_;

@@ -33,6 +33,13 @@ class PacingTest : public QObject {
     QVERIFY2(std::abs(double(game.passesRun()) - 100 * seconds) <= 1,
              qPrintable(QString::number(game.passesRun())));
 
+    // A frame in the same turn as a pass brings no second pass, whatever lead it offers.
+    const std::uint64_t before = game.passesRun();
+    s.clock.advanceMs(scheduler.timer().interval());
+    scheduler.wake();
+    scheduler.wake(1'000'000'000);
+    QCOMPARE(game.passesRun(), before + 1);
+
     // Restart counts ten times as long between passes.
     game.menu(MenuId::mnuOpnieuw);
     scheduler.sync();
