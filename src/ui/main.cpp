@@ -23,6 +23,10 @@ int play(char* programName, const korvelin::Options& options,
   // sending the pixels along.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
     qputenv("QT_XCB_NO_MITSHM", "1");
+  // The game wakes a hundred times a second in play; Qt's own event loop checks its sources on
+  // each wake-up for less than GLib's does, and the game has nothing that needs GLib's.
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+    qputenv("QT_NO_GLIB", "1");
   // The command line is read already; the toolkit sees only the program's name.
   int toolkitArgc = 1;
   const auto application = korvelin::openDesktop(toolkitArgc, &programName);
