@@ -71,11 +71,15 @@ void PlayfieldPainter::bricks(const std::vector<Sprite>& Box, int NextBox) {
 }
 
 void PlayfieldPainter::labels(const MainWindowDesign& window) {
-  labels(window, QRegion(-kUnbounded / 2, -kUnbounded / 2, kUnbounded, kUnbounded));
+  LabelCaptions captions;
+  labels(window, QRegion(-kUnbounded / 2, -kUnbounded / 2, kUnbounded, kUnbounded), captions);
 }
 
-void PlayfieldPainter::labels(const MainWindowDesign& window, const QRegion& area) {
-  for (const LabelStyle& style : kLabels) {
+void PlayfieldPainter::labels(const MainWindowDesign& window, const QRegion& area,
+                              LabelCaptions& captions) {
+  static_assert(std::size(kLabels) == LabelCaptions::kSlots);
+  for (std::size_t slot = 0; slot < std::size(kLabels); ++slot) {
+    const LabelStyle& style = kLabels[slot];
     const Label& label = window.*style.label;
     if (!label.Visible)
       continue;
@@ -84,11 +88,15 @@ void PlayfieldPainter::labels(const MainWindowDesign& window, const QRegion& are
     const double room = box.height() / 2;
     if (!reachesRows(area, box.top() - room, box.bottom() + room))
       continue;
-    painter_.setFont(arialFont(style.points, scale_, style.bold));
+    const LabelCaptions::Caption& caption =
+        captions.caption(slot, label.Caption, style.points, style.bold, scale_);
+    // Placed as drawing the text into its box with these alignments would place it.
+    QPointF at = box.topLeft();
+    if (style.alignment & Qt::AlignRight)
+      at.setX(box.right() - caption.width);
+    painter_.setFont(caption.font);
     painter_.setPen(style.colour);
-    painter_.drawText(scale_.rect(label.Left, label.Top, label.Width, label.Height),
-                      style.alignment | Qt::AlignTop | Qt::TextDontClip,
-                      QString::fromStdString(label.Caption));
+    caption.layout.draw(&painter_, at);
   }
   const Label& einde = window.lblEinde;
   const QRectF box = scale_.rect(einde.Left, einde.Top, einde.Width, einde.Height);

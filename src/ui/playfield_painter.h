@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/design_state.h"
+#include "ui/label_captions.h"
 #include "ui/twips.h"
 
 namespace korvelin {
@@ -25,8 +26,9 @@ class PlayfieldPainter {
   // The status row, the pause hint and the "bye bye" banner.
   void labels(const MainWindowDesign& window);
   // Only the labels that may touch `area`: a label's text can run past its box sideways, so
-  // its whole row counts, with half a line more above and below.
-  void labels(const MainWindowDesign& window, const QRegion& area);
+  // its whole row counts, with half a line more above and below. `captions` keeps their
+  // shaped text from one call to the next.
+  void labels(const MainWindowDesign& window, const QRegion& area, LabelCaptions& captions);
 
  private:
   QPainter& painter_;

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/playfield_view.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -32,13 +34,29 @@ PlayfieldView::PlayfieldView(const frmMorvane& game, const Clock& clock, QWidget
   frameTimer_.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer_, &QTimer::timeout, this, &PlayfieldView::frame);
   smoother_.placed(game_.window, game_.state.BallHeld);
+  followScreen();
 }
 
-std::int64_t PlayfieldView::framePeriodNs() const {
-  double hz = screen() ? screen()->refreshRate() : 0;
+// Kept rather than asked for at every frame: looking up a widget's screen is not free.
+void PlayfieldView::followScreen() {
+  QScreen* screen = this->screen();
+  double hz = screen ? screen->refreshRate() : 0;
   if (!(hz >= 20 && hz <= 1000))
     hz = kUsualRefreshHz;
-  return std::llround(1e9 / hz);
+  framePeriodNs_ = std::llround(1e9 / hz);
+  disconnect(refreshRateWatch_);
+  if (screen)
+    refreshRateWatch_ =
+        connect(screen, &QScreen::refreshRateChanged, this, &PlayfieldView::followScreen);
+}
+
+void PlayfieldView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (QWindow* window = this->window()->windowHandle()) {
+    connect(window, &QWindow::screenChanged, this, &PlayfieldView::followScreen,
+            Qt::UniqueConnection);
+  }
+  followScreen();
 }
 
 void PlayfieldView::passed(std::int64_t dueNs, std::int64_t intervalNs) {
@@ -97,23 +115,50 @@ void PlayfieldView::showMoment(std::int64_t nowNs, bool paintNow) {
     area += paddle | paddleBox_;
   if (area.isEmpty())
     return;
-  if (paintNow) {
-    repaint(area);
-  } else {
+  if (!paintNow) {
     update(area);
+  } else if (!paintStraight(area)) {
+    repaint(area);
   }
 }
 
+// A frame of motion goes from here straight into the window's backing store and on to the
+// screen, past the widget repaint machinery, which costs more than the frame's drawing: the
+// canvas is opaque, and no other widget lies over it.
+bool PlayfieldView::paintStraight(const QRegion& area) {
+  QWidget* top = window();
+  QBackingStore* store = top->backingStore();
+  QWindow* handle = top->windowHandle();
+  if (!store || !handle || !handle->isExposed() || !isVisible() || !updatesEnabled())
+    return false;
+  const QPoint offset = mapTo(top, QPoint(0, 0));
+  const QRegion inWindow = area.translated(offset);
+  store->beginPaint(inWindow);
+  {
+    QPainter painter(store->paintDevice());
+    painter.translate(offset);
+    painter.setClipRegion(area);
+    paint(painter, area);
+  }
+  store->endPaint();
+  store->flush(inWindow, handle);
+  return true;
+}
+
 void PlayfieldView::paintEvent(QPaintEvent* event) {
-  const std::int64_t now = frameNs_;
   // A resize shows here first; anything else changed since is asked for as usual.
   const QRegion changed = backdrop_.follow(game_, size(), devicePixelRatioF()) - event->region();
   if (!changed.isEmpty())
     update(changed);
   QPainter painter(this);
+  paint(painter, event->region());
+}
+
+void PlayfieldView::paint(QPainter& painter, const QRegion& area) {
+  const std::int64_t now = frameNs_;
   const QImage& backdrop = backdrop_.image();
   const qreal ratio = backdrop.devicePixelRatio();
-  for (const QRect& rect : event->region()) {
+  for (const QRect& rect : area) {
     painter.drawImage(rect, backdrop,
                       QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect());
   }
@@ -122,7 +167,7 @@ void PlayfieldView::paintEvent(QPaintEvent* event) {
   const Sprite ball = smoother_.ball(now);
   playfield.sprite(paddle);
   playfield.sprite(ball);
-  playfield.labels(game_.window, event->region());
+  playfield.labels(game_.window, area, captions_);
 
   ballBox_ = spriteArea(scale(), ball);
   paddleBox_ = spriteArea(scale(), paddle);

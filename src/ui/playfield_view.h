@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "ui/backdrop_cache.h"
 #include "ui/clock.h"
+#include "ui/label_captions.h"
 #include "ui/motion_smoother.h"
 #include "ui/twips.h"
 
@@ -32,7 +33,7 @@ class PlayfieldView : public QWidget {
 
   TwipScale scale() const { return TwipScale::fit(size()); }
   // The time between two frames: one refresh of the screen the canvas is on.
-  std::int64_t framePeriodNs() const;
+  std::int64_t framePeriodNs() const { return framePeriodNs_; }
   // Exposed so tests can run the frame clock as the event loop would.
   QTimer& frameTimer() { return frameTimer_; }
   void frame();
@@ -47,16 +48,25 @@ class PlayfieldView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void showMoment(std::int64_t nowNs, bool paintNow = false);
+  bool paintStraight(const QRegion& area);
+  // Draws what the canvas shows at the moment `frameNs_` within `area`.
+  void paint(QPainter& painter, const QRegion& area);
   void scheduleFrame(std::int64_t nowNs);
+  // Takes the frame period from the screen the window is on now.
+  void followScreen();
 
   const frmMorvane& game_;
   const Clock& clock_;
   MotionSmoother smoother_;
   BackdropCache backdrop_;
+  LabelCaptions captions_;
   QTimer frameTimer_;
+  std::int64_t framePeriodNs_ = 0;
+  QMetaObject::Connection refreshRateWatch_;
   std::int64_t frameNs_ = 0;      // the moment the next paint shows
   std::int64_t nextFrameNs_ = 0;  // when the frame clock ticks next
   bool inMotion_ = false;         // frames are under way

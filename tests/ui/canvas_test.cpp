@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ui/backdrop_cache.h"
+#include "ui/colours.h"
 #include "ui/pictures.h"
 #include "ui/playfield_painter.h"
 #include "ui_support.h"
@@ -195,6 +196,39 @@ class CanvasTest : public QObject {
              freshPicture(game, view.size()));
   }
 
+  // Catches frames sent straight to the window that land off their place, leave trails or miss
+  // what a pass changed: after a second of flight, frames only, what the window shows matches
+  // the canvas drawn whole at the last frame's moment.
+  void framesSentStraightMatchAWholeDrawing() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    game.menu(MenuId::mnuStart);
+    QWidget window;
+    window.resize(900, 700);
+    PlayfieldView view(game, s.clock, &window);
+    view.setGeometry(30, 20, 840, 640);  // away from the window's corner
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    view.changed();
+    QCoreApplication::processEvents();
+    game.keyDown(kKeyUp);
+    const Sprite launched = game.window.imgBalletje;
+    const std::int64_t interval = s.shell->scheduler().passIntervalNs();
+    for (int pass = 0; pass < 100; ++pass) {
+      s.runPasses(1);
+      view.passed(s.clock.now, interval);
+      if (pass % 2 == 1)
+        view.frame();
+    }
+    QVERIFY(std::abs(game.window.imgBalletje.Top - launched.Top) > 1000);
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(view.geometry());
+    QCOMPARE(shown, view.grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+
   // Catches a brick hit that redraws the whole backdrop: only its box and the score's row.
   void aHitRedrawsOnlyWhatItChanged() {
     Shell s;
@@ -216,6 +250,51 @@ class CanvasTest : public QObject {
     QVERIFY(
         changed.contains(scale.rect(score.Left, score.Top, score.Width, score.Height).toRect()));
     QVERIFY(backdrop.follow(game, size, 1).isEmpty());
+  }
+
+  // Catches kept captions that go stale or land off their place: drawn through one kept set of
+  // captions while the window's size, its pixel ratio and the figures change, the score (left)
+  // and the chances (right-aligned) match their text drawn straight into their boxes.
+  void keptCaptionsLandWhereTheirTextWould() {
+    MainWindowDesign window;
+    for (Label* hidden : {&window.Label1, &window.Label2, &window.Label3, &window.lblPauze})
+      hidden->Visible = false;
+    LabelCaptions captions;
+    struct Step {
+      QSize size;
+      int ratio;
+      const char* score;
+      const char* chances;
+    };
+    for (const Step& step : {Step{{1280, 800}, 1, "0", "4"}, Step{{1280, 800}, 1, "12345", "3"},
+                             Step{{640, 760}, 1, "12345", "4"}, Step{{1917, 1013}, 1, "70", "4"},
+                             Step{{333, 250}, 2, "70", "4"}}) {
+      window.lblScore.Caption = step.score;
+      window.lblKansen.Caption = step.chances;
+      const TwipScale scale = TwipScale::fit(step.size);
+      QImage drawn(step.size * step.ratio, QImage::Format_RGB32);
+      drawn.setDevicePixelRatio(step.ratio);
+      drawn.fill(Qt::black);
+      QImage expected = drawn;
+      {
+        QPainter painter(&drawn);
+        PlayfieldPainter(painter, scale).labels(window, QRect(QPoint(0, 0), step.size), captions);
+      }
+      QPainter painter(&expected);
+      painter.setPen(colours::kCyan);
+      painter.setFont(arialFont(15.75, scale, true));
+      for (const auto& [label, alignment] : {std::pair{&window.lblScore, Qt::AlignLeft},
+                                             std::pair{&window.lblKansen, Qt::AlignRight}}) {
+        painter.drawText(scale.rect(label->Left, label->Top, label->Width, label->Height),
+                         alignment | Qt::AlignTop | Qt::TextDontClip,
+                         QString::fromStdString(label->Caption));
+      }
+      painter.end();
+      QVERIFY2(drawn == expected, qPrintable(QString("%1x%2 at ratio %3")
+                                                 .arg(step.size.width())
+                                                 .arg(step.size.height())
+                                                 .arg(step.ratio)));
+    }
   }
 
   // "bye bye" shows only when Stop has made it visible.
