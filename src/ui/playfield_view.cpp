@@ -105,7 +105,10 @@ void PlayfieldView::scheduleFrame(std::int64_t nowNs) {
 void PlayfieldView::showMoment(std::int64_t nowNs, bool paintNow) {
   // The paint that follows draws this same moment, so it stays inside the areas asked for.
   frameNs_ = nowNs;
-  QRegion area = backdrop_.follow(game_, size(), devicePixelRatioF());
+  // The window's own ratio, which the canvas shares: found without the widget's longer search.
+  const QWindow* handle = window()->windowHandle();
+  const qreal ratio = handle ? handle->devicePixelRatio() : devicePixelRatioF();
+  QRegion area = backdrop_.follow(game_, size(), ratio);
   const TwipScale scale = this->scale();
   const QRect ball = spriteArea(scale, smoother_.ball(nowNs));
   const QRect paddle = spriteArea(scale, smoother_.paddle(nowNs));
