@@ -50,6 +50,12 @@ void PlayfieldView::followScreen() {
         connect(screen, &QScreen::refreshRateChanged, this, &PlayfieldView::followScreen);
 }
 
+// The window's own ratio, which the canvas shares: found without the widget's longer search.
+qreal PlayfieldView::pixelRatio() const {
+  const QWindow* handle = window()->windowHandle();
+  return handle ? handle->devicePixelRatio() : devicePixelRatioF();
+}
+
 void PlayfieldView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (QWindow* window = this->window()->windowHandle()) {
@@ -105,10 +111,7 @@ void PlayfieldView::scheduleFrame(std::int64_t nowNs) {
 void PlayfieldView::showMoment(std::int64_t nowNs, bool paintNow) {
   // The paint that follows draws this same moment, so it stays inside the areas asked for.
   frameNs_ = nowNs;
-  // The window's own ratio, which the canvas shares: found without the widget's longer search.
-  const QWindow* handle = window()->windowHandle();
-  const qreal ratio = handle ? handle->devicePixelRatio() : devicePixelRatioF();
-  QRegion area = backdrop_.follow(game_, size(), ratio);
+  QRegion area = backdrop_.follow(game_, size(), pixelRatio());
   const TwipScale scale = this->scale();
   const QRect ball = spriteArea(scale, smoother_.ball(nowNs));
   const QRect paddle = spriteArea(scale, smoother_.paddle(nowNs));
@@ -150,7 +153,7 @@ bool PlayfieldView::paintStraight(const QRegion& area) {
 
 void PlayfieldView::paintEvent(QPaintEvent* event) {
   // A resize shows here first; anything else changed since is asked for as usual.
-  const QRegion changed = backdrop_.follow(game_, size(), devicePixelRatioF()) - event->region();
+  const QRegion changed = backdrop_.follow(game_, size(), pixelRatio()) - event->region();
   if (!changed.isEmpty())
     update(changed);
   QPainter painter(this);

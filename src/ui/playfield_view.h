@@ -58,6 +58,7 @@ class PlayfieldView : public QWidget {
   void scheduleFrame(std::int64_t nowNs);
   // Takes the frame period from the screen the window is on now.
   void followScreen();
+  qreal pixelRatio() const;
 
   const frmMorvane& game_;
   const Clock& clock_;
