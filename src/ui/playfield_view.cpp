@@ -168,15 +168,16 @@ void PlayfieldView::paint(QPainter& painter, const QRegion& area) {
     painter.drawImage(rect, backdrop,
                       QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect());
   }
-  PlayfieldPainter playfield(painter, scale());
+  const TwipScale scale = this->scale();
+  PlayfieldPainter playfield(painter, scale);
   const Sprite paddle = smoother_.paddle(now);
   const Sprite ball = smoother_.ball(now);
   playfield.sprite(paddle);
   playfield.sprite(ball);
   playfield.labels(game_.window, area, captions_);
 
-  ballBox_ = spriteArea(scale(), ball);
-  paddleBox_ = spriteArea(scale(), paddle);
+  ballBox_ = spriteArea(scale, ball);
+  paddleBox_ = spriteArea(scale, paddle);
   const std::int64_t painted = clock_.nowNs();
   if (inMotion_) {
     emit frameDrawn(lastPaintNs_ < 0 ? 0 : painted - lastPaintNs_);
