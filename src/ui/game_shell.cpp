@@ -14,6 +14,7 @@
 #include "ui/farewell_window.h"
 #include "ui/info_window.h"
 #include "ui/intro_window.h"
+#include "ui/pictures.h"
 #include "ui/window_placement.h"
 
 namespace korvelin {
@@ -93,6 +94,9 @@ MainWindow& GameShell::mainWindow() {
 }
 
 void GameShell::buildMain() {
+  // Every window carries the game's icon. It is set here, once the intro is on screen: reading
+  // the icon's files first loads the toolkit's image readers, which would hold back the intro.
+  QGuiApplication::setWindowIcon(programIcon());
   main_ = std::make_unique<MainWindow>(game_, clock_);
   // A pass due shortly comes with the frame: one wake-up for both.
   connect(&main_->canvas(), &PlayfieldView::frameStarting, &scheduler_,

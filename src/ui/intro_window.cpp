@@ -35,7 +35,6 @@ IntroWindow::IntroWindow(double pixelsPerTwip)
   // No title bar and no taskbar entry; the window draws its own thin border.
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowIcon(programIcon());
   setFixedSize(pixelSize(kWidth, kHeight));
   move(screen()->availableGeometry().center() - rect().center());
 

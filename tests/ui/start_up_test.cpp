@@ -25,8 +25,9 @@ class StartUpTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Catches start-up work that holds back the first window: the main window and the audio
-  // layer wait until the intro is on screen, and are ready well before it hands over.
+  // Catches start-up work that holds back the first window: the main window, the icon every
+  // window carries and the audio layer wait until the intro is on screen, and are ready well
+  // before it hands over.
   void firstWindowComesBeforeTheRest() {
     Shell s;
     s.shell->start();
@@ -34,12 +35,14 @@ class StartUpTest : public QObject {
     QVERIFY(intro);
     QVERIFY(!mainWindowBuilt());
     QCOMPARE(s.sounds.prepared, 0);
+    QVERIFY(intro->windowIcon().isNull());
 
     QVERIFY(QTest::qWaitForWindowExposed(intro));
     QTRY_VERIFY_WITH_TIMEOUT(mainWindowBuilt(), 1000);
     QCOMPARE(s.sounds.prepared, 1);
     QVERIFY(intro->isVisible());
     QVERIFY(!s.shell->mainWindow().isVisible());
+    QCOMPARE(s.shell->mainWindow().windowIcon().availableSizes().size(), 6);
   }
 };
 
