@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The installed game, laid out as Debian's games policy asks: the programs in games, the
-# game's sound module in lib/games/korvelin, their asset folders in share/games/korvelin
-# (where a program looks when no Data folder stands beside it), manual pages in section 6,
-# the desktop entries, metainfo and icons, and the package's copyright and changelog. CPack turns it into a Debian package.
+# The installed game, laid out as Debian's games policy asks: the programs in games, their
+# asset folders in share/games/korvelin (where a program looks when no Data folder stands
+# beside it), manual pages in section 6, the desktop entries, metainfo and icons, and the
+# package's copyright and changelog. CPack turns it into a Debian package.
 include(GNUInstallDirs)
 
 set(KORVELIN_GAMES_DIR games)
@@ -14,7 +14,6 @@ set(KORVELIN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/korvelin)
 set(korvelin_programs korvelin korvelin-editor)
 
 install(TARGETS ${korvelin_programs} RUNTIME DESTINATION ${KORVELIN_GAMES_DIR})
-install(TARGETS korvelin_sound LIBRARY DESTINATION lib/games/korvelin)
 install(DIRECTORY assets/Data assets/Geluid assets/Beeld DESTINATION ${KORVELIN_DATA_DIR})
 file(GLOB korvelin_desktop_entries CONFIGURE_DEPENDS packaging/*.desktop)
 install(FILES ${korvelin_desktop_entries} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

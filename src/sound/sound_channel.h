@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "sound/standard_error.h"
-
 namespace korvelin {
 
 // One loaded sound, ready to play once.
@@ -26,6 +24,9 @@ class SoundBackend {
   // Opens what playing needs ahead of the first effect, which would otherwise wait for it.
   virtual void prepare() {}
 };
+
+// Writes one line to standard error in the program's name.
+void warnOnStandardError(const std::string& text);
 
 // The game's single sound channel: a new request cuts off the effect playing, and a missing
 // file is silence. So is a file the audio layer could not play, which is reported once a run,

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "sound/sound_module.h"
+#include "sound/qt_sound_player.h"
 #include "ui/desktop_check.h"
 #include "ui/game_shell.h"
 #include "ui/live_recording.h"
@@ -35,7 +35,7 @@ int play(char* programName, const korvelin::Options& options,
   QApplication::setQuitOnLastWindowClosed(false);
   korvelin::QuitOnSignal quitOnSignal;
   // The sound outlives the main window, so the end sound plays on during the farewell.
-  korvelin::SoundModule backend(korvelin::soundModuleFile(korvelin::executableFolder()));
+  korvelin::QtSoundBackend backend;
   korvelin::SoundChannel sound(backend);
   korvelin::QtMessageDialog dialog;
   korvelin::SteadyClock clock;

@@ -91,9 +91,6 @@ check finds-levels "$game" --check-levels
 printf '0 menu mnuStoppen\nend 0\n' >"$work/stop.replay"
 check finds-farewell-picture env QT_QPA_PLATFORM=offscreen \
   timeout 30 "$game" --replay "$work/stop.replay"
-# The farewell's sound opens the audio layer's module, or says that it could not.
-check finds-sound-module test -z "$(QT_QPA_PLATFORM=offscreen timeout 30 "$game" \
-  --replay "$work/stop.replay" 2>&1 >/dev/null | grep 'sound module')"
 
 # Every manual page renders without a complaint, and the game's covers every option that
 # --help lists, the level file format and the folders.

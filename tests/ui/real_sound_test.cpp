@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays through the game's sound module and a real PulseAudio daemon whose only sink is a null
-// sink, and listens to the sink's monitor. Skipped where pulseaudio is not installed.
+// Plays through a real PulseAudio daemon whose only sink is a null sink, and listens to the
+// sink's monitor. Skipped where pulseaudio is not installed.
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,8 +11,8 @@
 #include <numbers>
 
 #include "game/game_state.h"
+#include "sound/qt_sound_player.h"
 #include "sound/sound_channel.h"
-#include "sound/sound_module.h"
 
 using namespace korvelin;
 
@@ -133,7 +133,7 @@ class RealSoundTest : public QObject {
     const QString high = dir_.filePath("high.wav");
     writeTone(low, 440, 3);
     writeTone(high, 1320, 1);
-    SoundModule backend(KORVELIN_SOUND_MODULE);
+    QtSoundBackend backend;
     SoundChannel channel(backend);
 
     channel.play(low.toStdString());
@@ -155,7 +155,7 @@ class RealSoundTest : public QObject {
     const QString tone = dir_.filePath("tone.wav");
     writeTone(tone, 660, 1);
     std::filesystem::rename(tone.toStdString(), folder + "/geraakt.wav");
-    SoundModule backend(KORVELIN_SOUND_MODULE);
+    QtSoundBackend backend;
     SoundChannel channel(backend);
     channel.play(folder + "/geraakt.wav");
     QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 660) > 0.2, 5000);
@@ -174,7 +174,7 @@ class RealSoundTest : public QObject {
     level.write("5700,6400,4\r\n-9000,-9000,2\r\n");
     level.close();
 
-    SoundModule backend(KORVELIN_SOUND_MODULE);
+    QtSoundBackend backend;
     SoundChannel channel(backend);
     SoundOnlyPlatform platform(folder.toStdString(), channel);
     Morvane module;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "sound/sound_module.h"
 #include "ui_support.h"
 
 using namespace korvelin;
@@ -65,34 +64,6 @@ class SoundTest : public QObject {
     QCOMPARE(warnings.size(), std::size_t{1});
     QVERIFY2(warnings[0].find("geraakt2.wav is not a WAV file") != std::string::npos,
              warnings[0].c_str());
-  }
-
-  // Catches a game that fails, or warns at every sound, when its sound module is missing.
-  void missingSoundModuleIsSilenceWithOneWarning() {
-    ProgramFolder folder;
-    std::vector<std::string> warnings;
-    SoundModule module(folder.file("korvelin-sound.so").toStdString(),
-                       [&](const std::string& text) { warnings.push_back(text); });
-    SoundChannel channel(module);
-    channel.prepare();
-    for (int i = 0; i < 3; ++i) channel.play(folder.file("Geluid/tada.wav").toStdString());
-    QCOMPARE(warnings.size(), std::size_t{1});
-    QVERIFY2(warnings[0].find("plays without sound") != std::string::npos, warnings[0].c_str());
-  }
-
-  // A build keeps the module beside the program; the installed game finds it where it is
-  // installed.
-  void soundModuleIsFoundBesideTheProgramOrInstalled() {
-    QTemporaryDir dir;
-    const std::filesystem::path games = dir.filePath("usr/games").toStdString();
-    std::filesystem::create_directories(games);
-    QCOMPARE(soundModuleFile(games),
-             std::filesystem::path(
-                 dir.filePath("usr/lib/games/korvelin/korvelin-sound.so").toStdString()));
-
-    QFile beside(QString::fromStdString((games / kSoundModuleName).string()));
-    QVERIFY(beside.open(QIODevice::WriteOnly));
-    QCOMPARE(soundModuleFile(games), games / kSoundModuleName);
   }
 
   // The game's sound requests reach the channel with paths in the program folder.
