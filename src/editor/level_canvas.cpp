@@ -11,8 +11,8 @@
 #include "game/playfield.h"
 #include "levels/brick_picture.h"
 #include "levels/level_limits.h"
-#include "ui/colours.h"
-#include "ui/playfield_painter.h"
+#include "render/colours.h"
+#include "render/playfield_painter.h"
 
 namespace korvelin::editor {
 

@@ -9,7 +9,7 @@
 
 #include "editor/level_document.h"
 #include "game/design_state.h"
-#include "ui/twips.h"
+#include "render/twips.h"
 
 namespace korvelin::editor {
 

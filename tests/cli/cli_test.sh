@@ -7,7 +7,7 @@
 # Usage: cli_test.sh KORVELIN SOURCE_DIR
 set -uo pipefail
 korvelin=$1
-replays=$2/tests/replays
+replays=$2/tests/core/replays
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

@@ -78,7 +78,7 @@ step saved-as-drawn saved_as_drawn
 step checker-passes-it test $? = 0
 
 summary=$("$build/korvelin" --program-folder "$folder" --headless \
-  --replay "$source_dir/tests/replays/first_level.replay")
+  --replay "$source_dir/tests/core/replays/first_level.replay")
 echo "$summary" >"$out/summary.json"
 step replay-clears-it grep -q '"level":2,' <<<"$summary"
 

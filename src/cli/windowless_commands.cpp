@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/windowless_commands.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "levels/level_check.h"
+#include "replay/headless_replay.h"
+#include "replay/replay_file.h"
+
+namespace korvelin {
+
+namespace {
+
+// A full disk or a closed pipe shows only when the buffered output is pushed out.
+int afterOutput(int status) {
+  errno = 0;
+  std::cout.flush();
+  const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout;
+  const int cause = errno;
+  if (written)
+    return status;
+  std::fprintf(stderr, "korvelin: cannot write to standard output%s%s\n", cause ? ": " : "",
+               cause ? std::strerror(cause) : "");
+  return status == 0 ? 1 : status;
+}
+
+}  // namespace
+
+std::optional<Replay> loadReplay(const std::filesystem::path& file) {
+  ReplayParse parse = readReplayFile(file);
+  if (parse.replay && parse.cutShort) {
+    std::fprintf(stderr,
+                 "korvelin: %s: the recording was cut short; it is replayed up to its last "
+                 "event\n",
+                 file.c_str());
+  }
+  if (parse.replay)
+    return std::move(parse.replay);
+  std::string where = file.string();
+  if (parse.line > 0)
+    where += ":" + std::to_string(parse.line);
+  std::fprintf(stderr, "korvelin: %s: %s\n", where.c_str(), parse.error.c_str());
+  return std::nullopt;
+}
+
+int printCommand(std::string_view text) {
+  std::cout << text;
+  return afterOutput(0);
+}
+
+int checkLevelsCommand(const Options& options, const std::filesystem::path& programFolder) {
+  const std::filesystem::path folder =
+      options.levelsFolder.empty() ? programFolder / "Data" : options.levelsFolder;
+  return afterOutput(checkLevels(folder, std::cout));
+}
+
+int headlessReplayCommand(Replay replay, const Options& options,
+                          const std::filesystem::path& programFolder) {
+  const ReplaySummary summary =
+      runHeadless(std::move(replay), programFolder.string(), options.trace ? &std::cout : nullptr);
+  std::cout << summaryJson(summary) << '\n';
+  return afterOutput(0);
+}
+
+}  // namespace korvelin

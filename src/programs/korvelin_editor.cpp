@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <cstring>
+
+#include "editor/editor_window.h"
+#include "editor/test_play.h"
+#include "cli/program_folder.h"
+
+namespace {
+
+const char kUsage[] =
+    "Gebruik: korvelin-editor [MAP]\n"
+    "Bewerkt de levels van Korvelin in MAP/Data (MAP: een programmamap met Data/;\n"
+    "zonder MAP die van het spel zelf).\n"
+    "  -h, --help     deze hulp tonen\n"
+    "  --version      de versie tonen\n";
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // The arguments are read before the application starts, so that help needs no display.
+  QString folder;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("korvelin-editor 1.0");
+      return 0;
+    }
+    if (argv[i][0] == '-' || !folder.isEmpty()) {
+      std::fprintf(stderr, "korvelin-editor: onbekend argument: %s\n%s", argv[i], kUsage);
+      return 2;
+    }
+    folder = QString::fromLocal8Bit(argv[i]);
+  }
+
+  QApplication application(argc, argv);
+  QCoreApplication::setApplicationName("korvelin-editor");
+  // Qt's own texts (a field's context menu, the panel's buttons) in Dutch too, when installed.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Dutch), "qtbase", "_",
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qtTexts);
+  }
+  if (folder.isEmpty())
+    folder = QFile::decodeName(korvelin::chosenProgramFolder({}).c_str());
+  if (!QFileInfo(folder).isDir()) {
+    std::fprintf(stderr, "korvelin-editor: %s is geen map\n", qPrintable(folder));
+    return 2;
+  }
+
+  korvelin::editor::EditorWindow window(QFileInfo(folder).absoluteFilePath(),
+                                        korvelin::editor::gameBesideEditor());
+  window.show();
+  return QApplication::exec();
+}

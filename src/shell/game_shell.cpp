@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/game_shell.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+
+#include "game/playfield.h"
+#include "shell/farewell_window.h"
+#include "shell/info_window.h"
+#include "shell/intro_window.h"
+#include "render/pictures.h"
+#include "shell/window_placement.h"
+
+namespace korvelin {
+
+namespace {
+
+// When one of the game's windows closes and another takes over, a window manager may take a
+// while to hand it the focus: only a loss that lasts this long is leaving.
+constexpr int kLeavingSettleMs = 600;
+
+// Opened by its own bytes, so that a folder name that is not UTF-8 still leads to the picture.
+QImage readPicture(const std::filesystem::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0)
+    return {};
+  QFile file;
+  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    return {};
+  }
+  QImageReader reader(&file);
+  return reader.read();
+}
+
+}  // namespace
+
+GameShell::GameShell(const Options& options, std::filesystem::path programFolder,
+                     SoundChannel& sound, MessageDialog& dialog, const Clock& clock,
+                     EndProgram endProgram)
+    : programFolder_(std::move(programFolder)),
+      sound_(sound),
+      dialog_(dialog),
+      clock_(clock),
+      endProgram_(std::move(endProgram)),
+      game_(*this, module_),
+      recorder_(game_),
+      scheduler_(game_, options.countsPerSecond, clock),
+      keys_([this](bool down, std::int16_t code) { keyToGame(down, code); }) {
+  if (options.reportPasses)
+    report_ = std::make_unique<PaceReport>(game_, clock);
+  if (!options.playLevel.empty()) {
+    playingOneLevel_ = true;
+    game_.playOnlyLevel(std::filesystem::absolute(options.playLevel));
+  }
+  scheduler_.setGate([this] {
+    // A key let go just now may be an auto-repeat whose press is still on its way.
+    if (keys_.waiting() && !keyGraceGiven_) {
+      keyGraceGiven_ = true;
+      return false;
+    }
+    keyGraceGiven_ = false;
+    keys_.flush();
+    return true;
+  });
+  connect(&scheduler_, &PassScheduler::passed, this, &GameShell::afterPass);
+  leavingCheck_.setSingleShot(true);
+  leavingCheck_.setInterval(kLeavingSettleMs);
+  connect(&leavingCheck_, &QTimer::timeout, this, &GameShell::pauseWhileAway);
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            applicationState_ = state;
+            // Focus passing between two of the game's own windows is not leaving.
+            if (state == Qt::ApplicationActive) {
+              leavingCheck_.stop();
+            } else if (!leavingCheck_.isActive()) {
+              leavingCheck_.start();
+            }
+          });
+}
+
+GameShell::~GameShell() = default;
+
+MainWindow& GameShell::mainWindow() {
+  if (!main_)
+    buildMain();
+  return *main_;
+}
+
+void GameShell::buildMain() {
+  // Every window carries the game's icon. It is set here, once the intro is on screen: reading
+  // the icon's files first loads the toolkit's image readers, which would hold back the intro.
+  QGuiApplication::setWindowIcon(programIcon());
+  main_ = std::make_unique<MainWindow>(game_, clock_);
+  // A pass due shortly comes with the frame: one wake-up for both.
+  connect(&main_->canvas(), &PlayfieldView::frameStarting, &scheduler_,
+          [this](std::int64_t leadNs) { scheduler_.wake(leadNs); });
+  if (report_) {
+    connect(&main_->canvas(), &PlayfieldView::frameDrawn, report_.get(),
+            [this](std::int64_t sinceLastNs) {
+              report_->frameShown(sinceLastNs, main_->canvas().framePeriodNs());
+            });
+  }
+  // While a replay plays, the player only watches.
+  connect(&main_->gameMenu(), &GameMenu::chosen, this, [this](MenuId id) {
+    if (!replayFeed_)
+      choose(id);
+  });
+  connect(main_.get(), &MainWindow::keyDown, this, [this](std::int16_t code) {
+    if (!replayFeed_)
+      keys_.press(code);
+  });
+  connect(main_.get(), &MainWindow::keyUp, this, [this](std::int16_t code) {
+    if (!replayFeed_)
+      keys_.release(code, game_.pacer().running());
+  });
+  connect(main_.get(), &MainWindow::stopRequested, this, [this] { choose(MenuId::mnuStoppen); });
+}
+
+// What the first window does not need waits until it is on screen, so that it comes sooner;
+// all of it is ready long before the intro hands over.
+void GameShell::prepareAfterIntro() {
+  mainWindow();
+  sound_.prepare();
+}
+
+void GameShell::replay(Replay replay) {
+  replayFeed_.emplace(std::move(replay));
+}
+
+void GameShell::start() {
+  // A level author trying a level goes straight to the game; a replay of such a try begins
+  // it by itself once the main window is there.
+  if (!playingOneLevel_)
+    openIntro();
+  else if (replayFeed_)
+    showMain(false);
+  else
+    choose(MenuId::mnuStart);
+}
+
+float GameShell::screenWidth() const {
+  return kScreenWidth;
+}
+
+std::string GameShell::programFolder() const {
+  return programFolder_.string();
+}
+
+void GameShell::playSound(const std::string& path) {
+  sound_.play(path);
+}
+
+Answer GameShell::showMessage(const Message& message) {
+  // A replay answers from its file and never waits for the player.
+  if (replayFeed_) {
+    if (message.buttons == Buttons::Ok)
+      return Answer::Ok;
+    return replayAnswer_ ? Answer::Yes : Answer::No;
+  }
+  return askPlayer(message);
+}
+
+Answer GameShell::askPlayer(const Message& message) {
+  scheduler_.hold();
+  const Answer answer = dialog_.ask(message);
+  scheduler_.resume();
+  return answer;
+}
+
+void GameShell::window(WindowCommand command) {
+  switch (command) {
+    case WindowCommand::ShowMain:
+      // Start and Restart: the game covers the screen again, whatever became of the window.
+      return showMain(true);
+    case WindowCommand::HideMain:
+      return mainWindow().hide();
+    case WindowCommand::CloseMain:
+      return mainWindow().closeForGame();
+    case WindowCommand::OpenIntro:
+      return openIntro();
+    case WindowCommand::OpenInfo:
+      return openInfo();
+    case WindowCommand::OpenFarewell:
+      return openFarewell();
+  }
+}
+
+void GameShell::choose(MenuId id) {
+  recorder_.menu(id);
+  afterInput();
+}
+
+void GameShell::keyToGame(bool down, std::int16_t code) {
+  if (down) {
+    recorder_.keyDown(code);
+  } else {
+    recorder_.keyUp(code);
+  }
+  afterInput();
+}
+
+void GameShell::afterInput() {
+  mainWindow().refresh();
+  scheduler_.sync();
+}
+
+// Hands the game every replayed input whose pass has come, and ends the program once the
+// replay has run its course; a replay that stops the game ends through the farewell window.
+void GameShell::feedReplay() {
+  while (!game_.state.StopFlag) {
+    const auto event = replayFeed_->next(game_.passesRun(), game_.pacer().running());
+    if (!event)
+      break;
+    replayAnswer_ = event->yes;
+    apply(game_, *event);
+    afterInput();
+  }
+  if (!game_.state.StopFlag && replayFeed_->finished(game_.passesRun(), game_.pacer().running())) {
+    endProgram_(0);
+  }
+}
+
+void GameShell::afterPass(std::int64_t dueNs) {
+  if (replayFeed_)
+    feedReplay();
+  MainWindow& main = mainWindow();
+  main.gameMenu().follow(game_.window.menu, game_.menuChanges());
+  main.canvas().passed(dueNs, scheduler_.passIntervalNs());
+}
+
+void GameShell::showMain(bool maximise) {
+  MainWindow& main = mainWindow();
+  if (maximise || !main.isVisible())
+    showMaximised(main);
+  main.activateWindow();
+  // A replay begins where the player would: once the main window is there.
+  if (replayFeed_ && !replayStarted_) {
+    replayStarted_ = true;
+    feedReplay();
+  }
+}
+
+void GameShell::openIntro() {
+  // Before the main window exists, the screen it will open on gives the scale.
+  const double scale = main_ ? main_->pixelsPerTwip()
+                             : MainWindow::expectedPixelsPerTwip(*QGuiApplication::primaryScreen());
+  auto* intro = new IntroWindow(scale);
+  connect(intro, &IntroWindow::handOver, this, [this] { showMain(false); });
+  if (report_)
+    connect(intro, &IntroWindow::firstPainted, report_.get(), &PaceReport::introShown);
+  if (!main_) {
+    connect(intro, &IntroWindow::firstPainted, this, &GameShell::prepareAfterIntro,
+            Qt::QueuedConnection);
+  }
+  intro->show();
+}
+
+void GameShell::openInfo() {
+  auto* info = new InfoWindow(mainWindow().pixelsPerTwip());
+  connect(info, &InfoWindow::agreed, this, [this] { showMain(false); });
+  showMaximised(*info);
+  info->activateWindow();
+}
+
+void GameShell::openFarewell() {
+  const std::filesystem::path path = programFolder_ / "Beeld" / "clown.gif";
+  const QImage picture = readPicture(path);
+  if (picture.isNull()) {
+    const std::string text = "De afbeelding kan niet geladen worden:\r\n" + path.string();
+    // Not one of the game's own boxes: even a replay shows it and waits.
+    askPlayer({"Korvelin", text, Buttons::Ok});
+    return endProgram_(1);
+  }
+  auto* farewell = new FarewellWindow(picture, mainWindow().pixelsPerTwip());
+  connect(farewell, &FarewellWindow::timeUp, this, [this] { endProgram_(0); });
+  showMaximised(*farewell);
+}
+
+void GameShell::pauseWhileAway() {
+  if (replayFeed_)
+    return;
+  if (applicationState_ == Qt::ApplicationActive || scheduler_.holding())
+    return;
+  // Behind the info window the game goes on unseen, as it does for the player reading there.
+  if (!main_ || !main_->isVisible())
+    return;
+  if (!game_.pacer().running() || game_.state.Pauzeren)
+    return;
+  keys_.flush();
+  keyToGame(true, kKeyP);
+}
+
+}  // namespace korvelin

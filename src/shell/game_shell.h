@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "game/game_state.h"
+#include "replay/input_recorder.h"
+#include "replay/replay_feed.h"
+#include "sound/sound_channel.h"
+#include "shell/clock.h"
+#include "shell/key_relay.h"
+#include "shell/main_window.h"
+#include "shell/message_dialog.h"
+#include "cli/options.h"
+#include "shell/pace_report.h"
+#include "shell/pass_scheduler.h"
+
+namespace korvelin {
+
+// The game on the desktop: the platform the core asks things of, the owner of the main window
+// and of the pacing, and the opener of the intro, info and farewell windows.
+class GameShell : public QObject, public Platform {
+  Q_OBJECT
+
+ public:
+  using EndProgram = std::function<void(int status)>;
+
+  GameShell(const Options& options, std::filesystem::path programFolder, SoundChannel& sound,
+            MessageDialog& dialog, const Clock& clock, EndProgram endProgram);
+  ~GameShell() override;
+
+  // Plays the replay's inputs instead of the player's; called before start().
+  void replay(Replay replay);
+  // The program starts with the intro, which hands over to the main window; trying out one
+  // level, it begins a game at once.
+  void start();
+  // Hands every input that reaches the game to `sink` as well, to be recorded.
+  void recordTo(InputRecorder::Sink sink) { recorder_.sendTo(std::move(sink)); }
+
+  frmMorvane& game() { return game_; }
+  // Built once the intro is on screen, or sooner when asked for.
+  MainWindow& mainWindow();
+  PassScheduler& scheduler() { return scheduler_; }
+  // Runs out a moment after the program lost the focus; it pauses the game if the focus has
+  // not come back to one of the game's windows by then.
+  QTimer& leavingCheck() { return leavingCheck_; }
+
+  float screenWidth() const override;
+  std::string programFolder() const override;
+  void playSound(const std::string& path) override;
+  Answer showMessage(const Message& message) override;
+  void window(WindowCommand command) override;
+
+ private:
+  void choose(MenuId id);
+  void keyToGame(bool down, std::int16_t code);
+  void afterInput();
+  Answer askPlayer(const Message& message);
+  void feedReplay();
+  void afterPass(std::int64_t dueNs);
+  void openIntro();
+  void openInfo();
+  void openFarewell();
+  // Shows the main window; `maximise` also when it is visible.
+  void showMain(bool maximise);
+  void buildMain();
+  void prepareAfterIntro();
+  void pauseWhileAway();
+
+  std::filesystem::path programFolder_;
+  SoundChannel& sound_;
+  MessageDialog& dialog_;
+  const Clock& clock_;
+  EndProgram endProgram_;
+  Morvane module_;
+  frmMorvane game_;
+  InputRecorder recorder_;
+  std::optional<ReplayFeed> replayFeed_;
+  bool replayAnswer_ = false;  // the recorded answer to the box the replay opens
+  bool replayStarted_ = false;
+  bool playingOneLevel_ = false;
+  PassScheduler scheduler_;
+  std::unique_ptr<MainWindow> main_;
+  KeyRelay keys_;
+  bool keyGraceGiven_ = false;
+  std::unique_ptr<PaceReport> report_;
+  Qt::ApplicationState applicationState_ = Qt::ApplicationActive;
+  QTimer leavingCheck_;
+};
+
+}  // namespace korvelin

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/quit_on_signal.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <csignal>
+
+namespace korvelin {
+
+namespace {
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// A signal handler may do next to nothing: it writes the signal's number into a socket that
+// the event loop watches.
+int signalSockets[2] = {-1, -1};
+
+void onSignal(int number) {
+  const char byte = static_cast<char>(number);
+  [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
+}
+
+}  // namespace
+
+QuitOnSignal::QuitOnSignal() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
+    return;
+  notifier_ = std::make_unique<QSocketNotifier>(signalSockets[1], QSocketNotifier::Read);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, [] {
+    char byte = 0;
+    if (::read(signalSockets[1], &byte, 1) == 1)
+      QCoreApplication::exit(128 + byte);
+  });
+  struct sigaction action = {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int number : kSignals) sigaction(number, &action, nullptr);
+}
+
+QuitOnSignal::~QuitOnSignal() {
+  for (int number : kSignals) std::signal(number, SIG_DFL);
+  notifier_.reset();
+  for (int& socket : signalSockets) {
+    if (socket >= 0)
+      ::close(socket);
+    socket = -1;
+  }
+}
+
+}  // namespace korvelin

@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays through a real PulseAudio daemon whose only sink is a null sink, and listens to the
+// sink's monitor. Skipped where pulseaudio is not installed.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "game/game_state.h"
+#include "audio/qt_sound_backend.h"
+#include "sound/sound_channel.h"
+
+using namespace korvelin;
+
+namespace {
+
+constexpr int kRate = 44100;
+
+// A mono 16-bit WAV of a pure tone, with trailing silence the audio layer may clip.
+void writeTone(const QString& path, double hertz, double seconds) {
+  const int tone = static_cast<int>(seconds * kRate);
+  const int samples = tone + kRate / 4;
+  QByteArray data;
+  for (int i = 0; i < samples; ++i) {
+    const double value = i < tone ? 0.5 * std::sin(2 * std::numbers::pi * hertz * i / kRate) : 0;
+    const auto sample = static_cast<qint16>(value * 32767);
+    data.append(reinterpret_cast<const char*>(&sample), 2);
+  }
+  QByteArray header;
+  const auto put32 = [&](quint32 v) { header.append(reinterpret_cast<const char*>(&v), 4); };
+  const auto put16 = [&](quint16 v) { header.append(reinterpret_cast<const char*>(&v), 2); };
+  header.append("RIFF");
+  put32(36 + data.size());
+  header.append("WAVEfmt ");
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(kRate);
+  put32(kRate * 2);
+  put16(2);
+  put16(16);
+  header.append("data");
+  put32(data.size());
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(header + data);
+}
+
+// Amplitude of one frequency in the last tenth of a second of 16-bit mono samples (Goertzel).
+double amplitude(const QByteArray& recording, double hertz) {
+  const int n = kRate / 10;
+  const auto* samples = reinterpret_cast<const qint16*>(recording.constData());
+  const qsizetype count = recording.size() / 2;
+  if (count < n)
+    return 0;
+  const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / kRate);
+  double s1 = 0;
+  double s2 = 0;
+  for (qsizetype i = count - n; i < count; ++i) {
+    const double s = samples[i] / 32768.0 + coefficient * s1 - s2;
+    s2 = s1;
+    s1 = s;
+  }
+  return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / n;
+}
+
+// The game's platform reduced to its sound: every request goes to the real channel.
+class SoundOnlyPlatform : public Platform {
+ public:
+  SoundOnlyPlatform(std::string folder, SoundChannel& channel)
+      : folder_(std::move(folder)), channel_(channel) {}
+
+  float screenWidth() const override { return 12000; }
+  std::string programFolder() const override { return folder_; }
+  void playSound(const std::string& path) override {
+    channel_.play(path);
+    requested.push_back(path);
+  }
+  Answer showMessage(const Message&) override { return Answer::Ok; }
+  void window(WindowCommand) override {}
+
+  std::vector<std::string> requested;
+
+ private:
+  std::string folder_;
+  SoundChannel& channel_;
+};
+
+}  // namespace
+
+class RealSoundTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    for (const char* tool : {"pulseaudio", "pacat", "parec"}) {
+      if (QStandardPaths::findExecutable(tool).isEmpty())
+        QSKIP("PulseAudio is not installed");
+    }
+    const QString socket = dir_.filePath("native");
+    qputenv("PULSE_RUNTIME_PATH", dir_.filePath("run").toUtf8());
+    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    server_.start("pulseaudio",
+                  {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+                   "--load=module-null-sink sink_name=probe",
+                   "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+    // Without a stream playing, the monitor delivers in 2-second blocks.
+    keepAlive_.setStandardInputFile("/dev/zero");
+    keepAlive_.start("pacat", {"--playback", "-d", "probe", "--raw", "--format=s16le",
+                               "--rate=44100", "--channels=1"});
+    recorder_.start("parec", {"-d", "probe.monitor", "--raw", "--format=s16le", "--rate=44100",
+                              "--channels=1", "--latency-msec=20"});
+    connect(&recorder_, &QProcess::readyReadStandardOutput, this,
+            [this] { recording_ += recorder_.readAllStandardOutput(); });
+    QTRY_VERIFY_WITH_TIMEOUT(recording_.size() > kRate, 10000);
+  }
+
+  void cleanupTestCase() {
+    for (QProcess* process : {&recorder_, &keepAlive_, &server_}) {
+      process->kill();
+      process->waitForFinished();
+    }
+  }
+
+  // Catches silence where a sound should play, and two sounds heard at once.
+  void aNewSoundCutsOffTheOld() {
+    const QString low = dir_.filePath("low.wav");
+    const QString high = dir_.filePath("high.wav");
+    writeTone(low, 440, 3);
+    writeTone(high, 1320, 1);
+    QtSoundBackend backend;
+    SoundChannel channel(backend);
+
+    channel.play(low.toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 440) > 0.2, 5000);
+    channel.play(high.toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 1320) > 0.2, 5000);
+    // A tenth of a second later, only the new sound is heard.
+    const qsizetype heard = recording_.size();
+    QTRY_VERIFY_WITH_TIMEOUT(recording_.size() > heard + kRate / 5, 5000);
+    QVERIFY(amplitude(recording_, 1320) > 0.2);
+    QVERIFY2(amplitude(recording_, 440) < 0.02, "the first sound plays on");
+  }
+
+  // Catches a sound lost because its folder's name is not UTF-8, which the toolkit's file
+  // names cannot spell.
+  void aSoundInAFolderNamedInOtherBytesIsHeard() {
+    const std::string folder = dir_.filePath("snd-").toStdString() + "\xe9\xff";
+    QVERIFY(std::filesystem::create_directory(folder));
+    const QString tone = dir_.filePath("tone.wav");
+    writeTone(tone, 660, 1);
+    std::filesystem::rename(tone.toStdString(), folder + "/geraakt.wav");
+    QtSoundBackend backend;
+    SoundChannel channel(backend);
+    channel.play(folder + "/geraakt.wav");
+    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 660) > 0.2, 5000);
+  }
+
+  // Catches a brick hit that never reaches the speakers: the whole road from the game's pass
+  // through its sound request to the audio server.
+  void aBrickHitIsHeard() {
+    const QString folder = dir_.filePath("game");
+    QDir().mkpath(folder + "/Data");
+    QDir().mkpath(folder + "/Geluid");
+    writeTone(folder + "/Geluid/geraakt.wav", 990, 1);
+    QFile level(folder + "/Data/morvLevel11");
+    QVERIFY(level.open(QIODevice::WriteOnly));
+    // Straight in the path of the ball launched from the paddle, and one far out of it.
+    level.write("5700,6400,4\r\n-9000,-9000,2\r\n");
+    level.close();
+
+    QtSoundBackend backend;
+    SoundChannel channel(backend);
+    SoundOnlyPlatform platform(folder.toStdString(), channel);
+    Morvane module;
+    frmMorvane game(platform, module);
+    game.Start();
+    game.keyDown(kKeyUp);
+    QVERIFY(amplitude(recording_, 990) < 0.02);
+    while (game.state.Score == 0 && game.passesRun() < 100) {
+      game.deliverCounts(game.pacer().countsUntilNextPass());
+    }
+    QCOMPARE(platform.requested.back(), (folder + "/Geluid/geraakt.wav").toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 990) > 0.2, 5000);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QProcess server_;
+  QProcess keepAlive_;
+  QProcess recorder_;
+  QByteArray recording_;
+};
+
+QTEST_MAIN(RealSoundTest)
+#include "real_sound_test.moc"

@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "replay/headless_replay.h"
+#include "replay/input_recorder.h"
+#include "replay/replay_file.h"
+#include "replay/trace.h"
+#include "support/core_support.h"
+
+namespace korvelin::testing {
+namespace {
+
+const std::filesystem::path kReplays = KORVELIN_TEST_REPLAYS_DIR;
+
+ReplayParse parseText(const std::string& text) {
+  std::istringstream in(text);
+  return parseReplay(in);
+}
+
+struct BadReplay {
+  const char* name;
+  std::string text;
+  int line;
+  std::string error;
+};
+
+class BadReplayTest : public ::testing::TestWithParam<BadReplay> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadReplayTest,
+    ::testing::Values(
+        BadReplay{"UnknownEvent", "0 jump 38\nend 5\n", 1, "unknown event \"jump\""},
+        BadReplay{"UnknownKey", "0 keydown 65\nend 5\n", 1, "\"65\" is not a key code of the game"},
+        BadReplay{"KeyCodeNoNumber", "0 keyup x\nend 5\n", 1,
+                  "\"x\" is not a key code of the game"},
+        BadReplay{"UnknownMenuName", "0 menu mnuFoo\nend 5\n", 1,
+                  "\"mnuFoo\" is not a menu command of the game"},
+        BadReplay{"SubmenuIsNoCommand", "0 menu mnuOpties\nend 5\n", 1,
+                  "\"mnuOpties\" is not a menu command of the game"},
+        BadReplay{"SpeedWithoutAnswer", "0 menu mnuSnelheid\nend 5\n", 1,
+                  "menu mnuSnelheid takes the answer ja or nee"},
+        BadReplay{"AnswerOnAnotherItem", "0 menu mnuStart ja\nend 5\n", 1,
+                  "a menu event has three fields"},
+        BadReplay{"PassesGoBack", "# c\n5 keydown 38\n4 keyup 38\nend 9\n", 3,
+                  "the pass counts go back"},
+        BadReplay{"NegativePass", "-1 keydown 38\nend 9\n", 1,
+                  "the pass count \"-1\" is no whole number"},
+        BadReplay{"LongValueQuotedShort", "0 keydown " + std::string(100, '3') + "\nend 5\n", 1,
+                  "\"" + std::string(40, '3') + "...\" is not a key code of the game"},
+        BadReplay{"HugeLineNotEchoed", "0 keydown " + std::string(5'000'000, '3') + "\nend 5\n", 1,
+                  "the line is longer than 256 characters: \"0 keydown " + std::string(30, '3') +
+                      "...\""},
+        BadReplay{"ControlsShownVisibly",
+                  std::string("0 keyup 3\0\x01"
+                              "8\x1b\nend 5\n",
+                              20),
+                  1, "\"3\\x00\\x018\\x1b\" is not a key code of the game"},
+        BadReplay{"ByteOrderMarkOnlyAtTheStart",
+                  "0 menu mnuStart\n\xEF\xBB\xBF"
+                  "5 keyup 38\n",
+                  2, "the pass count \"\\xef\\xbb\\xbf5\" is no whole number"},
+        BadReplay{"EndBeyondAnyGame", "end 18446744073709551615\n", 1,
+                  "the end count \"18446744073709551615\" is more than the 2147483648 passes a "
+                  "game can run"},
+        BadReplay{"EndOutOfRange", "end 99999999999999999999\n", 1,
+                  "the end count \"99999999999999999999\" is more than the 2147483648 passes a "
+                  "game can run"},
+        BadReplay{"PassBeyondAnyGame", "2147483649 keydown 38\n", 1,
+                  "the pass count \"2147483649\" is more than the 2147483648 passes a game can "
+                  "run"},
+        BadReplay{"HalfLineWhereCutShort", "0 menu mnuStart\n5 keyd", 2,
+                  "an event needs a pass count, a kind and a value"},
+        BadReplay{"EndBeforeLastEvent", "9 keydown 38\nend 5\n", 2,
+                  "the end comes before the last event"},
+        BadReplay{"EventAfterEnd", "end 5\n6 keydown 38\n", 2, "nothing may follow the end line"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BadReplayTest, IsRefusedNamingTheLine) {
+  const BadReplay& c = GetParam();
+  const ReplayParse parse = parseText(c.text);
+  EXPECT_FALSE(parse.replay);
+  EXPECT_EQ(parse.line, c.line);
+  EXPECT_EQ(parse.error, c.error);
+}
+
+TEST(ReplayFile, WrittenReplayReadsBackTheSame) {
+  const Replay replay{{{0, InputKind::Menu, 0, MenuId::mnuReeks2},
+                       {3, InputKind::KeyDown, kKeyUp},
+                       {3, InputKind::KeyUp, kKeyUp},
+                       {7, InputKind::Menu, 0, MenuId::mnuSnelheid, true},
+                       {8, InputKind::Menu, 0, MenuId::mnuSnelheid, false}},
+                      12};
+  const ReplayParse parse = parseText(formatReplay(replay));
+  ASSERT_TRUE(parse.replay) << parse.error;
+  EXPECT_EQ(*parse.replay, replay);
+  EXPECT_EQ(formatEvent(*std::next(replay.events.begin(), 3)), "7 menu mnuSnelheid ja");
+}
+
+// What a level author's editor leaves in a file reads as the plain text does.
+TEST(ReplayFile, BlanksLineEndsAndByteOrderMarkAreAccepted) {
+  const std::string plain = "0 menu mnuStart\n3 menu mnuSnelheid ja\n4 keyup 38\nend 2147483648\n";
+  const ReplayParse expected = parseText(plain);
+  ASSERT_TRUE(expected.replay) << expected.error;
+  for (const std::string& text : {
+           "\xEF\xBB\xBF" + plain,
+           std::string(
+               "0 menu mnuStart\r\n3 menu mnuSnelheid ja\r\n4 keyup 38\r\nend 2147483648\r\n"),
+           std::string("0 menu mnuStart  \n3\tmenu  mnuSnelheid \t ja\n  4 keyup 38\t\n"
+                       "\n   # c\nend   2147483648 \n"),
+       }) {
+    const ReplayParse parse = parseText(text);
+    ASSERT_TRUE(parse.replay) << parse.error << " in " << text;
+    EXPECT_EQ(*parse.replay, *expected.replay) << text;
+  }
+}
+
+TEST(ReplayFile, FileWithoutEndLineIsCutShortAtItsLastEvent) {
+  const ReplayParse parse =
+      parseText("# Korvelin replay\n0 menu mnuStart\n5 keydown 38\n7 keyup 38\n");
+  ASSERT_TRUE(parse.replay) << parse.error;
+  EXPECT_TRUE(parse.cutShort);
+  EXPECT_EQ(parse.replay->end, 7u);
+  EXPECT_EQ(parse.replay->events.size(), 3u);
+  EXPECT_FALSE(parseText("0 menu mnuStart\nend 7\n").cutShort);
+
+  const ReplayParse empty = parseText("# Korvelin replay\n");
+  ASSERT_TRUE(empty.replay);
+  EXPECT_TRUE(empty.cutShort);
+  EXPECT_TRUE(empty.replay->events.empty());
+}
+
+// Catches packed inputs that read back wrong: pass gaps of every width, inputs of every kind,
+// and enough of them to fill many chunks.
+TEST(InputEvents, HoldEveryInputAsItWasGiven) {
+  constexpr std::array<std::uint64_t, 6> kGaps{0, 1, 127, 128, 16'384, std::uint64_t{1} << 40};
+  std::vector<InputEvent> given;
+  InputEvents events;
+  std::uint64_t pass = 0;
+  for (int i = 0; i < 100'000; ++i) {
+    pass += kGaps[i % kGaps.size()];
+    InputEvent event{.pass = pass,
+                     .kind = i % 3 ? InputKind::KeyUp : InputKind::KeyDown,
+                     .code = i % 2 ? kKeyV : kKeySpace};
+    if (i % 7 == 0)
+      event = {
+          .pass = pass, .kind = InputKind::Menu, .menu = MenuId::mnuSnelheid, .yes = i % 2 == 0};
+    given.push_back(event);
+    events.push_back(event);
+  }
+  EXPECT_EQ(events.size(), given.size());
+  EXPECT_EQ(events.lastPass(), pass);
+  EXPECT_TRUE(std::equal(events.begin(), events.end(), given.begin(), given.end()));
+  EXPECT_THROW(events.push_back({.pass = pass - 1, .code = kKeyUp}), std::invalid_argument);
+}
+
+TEST(ReplayFile, MissingFileIsRefused) {
+  EXPECT_FALSE(readReplayFile(kReplays / "no-such.replay").replay);
+}
+
+// Each replay here names the summary it must end with in a "# expect " line.
+TEST(RecordedReplays, EndWithTheirExpectedSummaries) {
+  int replays = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kReplays)) {
+    if (entry.path().extension() != ".replay")
+      continue;
+    ++replays;
+    std::ifstream file(entry.path());
+    std::string line, expected;
+    while (std::getline(file, line)) {
+      if (line.rfind("# expect ", 0) == 0)
+        expected = line.substr(9);
+    }
+    const ReplayParse parse = readReplayFile(entry.path());
+    ASSERT_TRUE(parse.replay) << entry.path() << ": " << parse.error;
+    EXPECT_EQ(summaryJson(runHeadless(*parse.replay, kReplays.string(), nullptr)), expected)
+        << entry.path();
+  }
+  EXPECT_GE(replays, 3);
+}
+
+class RecordTest : public GameTest {};
+
+TEST_F(RecordTest, RecordedGameReplaysToTheSameEnd) {
+  startWith({{3900, 8500, 4}, {2000, 3000, 1}});
+  InputRecorder recorder(frm);
+  Replay replay;
+  recorder.sendTo([&replay](const InputEvent& event) { replay.events.push_back(event); });
+  recorder.menu(MenuId::mnuHard);
+  recorder.menu(MenuId::mnuReeks1);
+  recorder.menu(MenuId::mnuOpties);  // a submenu: left out
+  recorder.keyDown(65);              // a key the game ignores: left out
+  platform.answers = {Answer::Yes};
+  recorder.menu(MenuId::mnuSnelheid);
+  for (int round = 0; round < 20; ++round) {
+    recorder.keyDown(round % 2 ? kKeyLeft : kKeyRight);
+    recorder.keyDown(kKeyUp);
+    frm.deliverCounts(frm.pacer().countsPerPass() * 37);
+    recorder.keyUp(kKeyLeft);
+  }
+
+  replay.end = frm.passesRun();
+  EXPECT_EQ(replay.events.size(), 63u);
+  EXPECT_TRUE(std::next(replay.events.begin(), 2)->yes);
+  const ReplaySummary summary = runHeadless(replay, folder.path().string(), nullptr);
+  EXPECT_EQ(summary.passes, frm.passesRun());
+  EXPECT_EQ(summary.score, frm.state.Score);
+  EXPECT_EQ(summary.lives, frm.state.Lives);
+  EXPECT_EQ(summary.level, frm.state.Level);
+  EXPECT_EQ(summary.series, 1);
+  EXPECT_FALSE(summary.stopped);
+}
+
+TEST_F(RecordTest, TraceLineHoldsEveryKeyInOrderWithShortestNumbers) {
+  startWith({{3900, 8500, 4}});
+  frm.keyDown(kKeyUp);
+  pass();
+  ball().Left = 0.1f;
+  frm.state.StepX = 0.1;
+  EXPECT_EQ(traceLine(frm, {"/x/Geluid/geraakt2.wav", "/x/Geluid/paletje.wav"}),
+            "{\"pass\":1,\"ballLeft\":0.1,\"ballTop\":6380,\"ballWidth\":240,\"ballHeight\":240,"
+            "\"ballVisible\":true,\"paddleLeft\":4920,\"paddleWidth\":2040,\"stepX\":0.1,"
+            "\"stepY\":-100,\"score\":0,\"lives\":4,\"level\":1,\"series\":1,\"nextBox\":2,"
+            "\"bricksVisible\":1,\"held\":false,\"paused\":false,\"kansen\":\"4\","
+            "\"sounds\":[\"geraakt2.wav\",\"paletje.wav\"]}");
+}
+
+TEST(Trace, PrintsOneLinePerPassAndNothingWhileNoGameRuns) {
+  std::istringstream in("0 keydown 38\n3 menu mnuStart\n7 menu mnuStoppen\nend 20\n");
+  const ReplayParse parse = parseReplay(in);
+  ASSERT_TRUE(parse.replay);
+  std::ostringstream trace;
+  const ReplaySummary summary = runHeadless(*parse.replay, "/nonexistent", &trace);
+  EXPECT_EQ(summary.passes, 7u) << "no pass before Start, none after Stop";
+  EXPECT_TRUE(summary.stopped);
+  const std::string text = trace.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7);
+  EXPECT_EQ(text.rfind("{\"pass\":1,", 0), 0u);
+}
+
+}  // namespace
+}  // namespace korvelin::testing

@@ -1,0 +1,322 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+#include <cstdlib>
+
+#include "shell/backdrop_cache.h"
+#include "render/colours.h"
+#include "render/pictures.h"
+#include "render/playfield_painter.h"
+#include "support/shell_support.h"
+
+using namespace korvelin;
+using korvelin::testing::Shell;
+
+namespace {
+
+bool near(QRgb a, QRgb b) {
+  constexpr int kTolerance = 12;
+  return std::abs(qRed(a) - qRed(b)) <= kTolerance &&
+         std::abs(qGreen(a) - qGreen(b)) <= kTolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
+}
+
+// The source pixels that may land on the screen pixel at a point of the sprite, as they look
+// on the black playfield.
+QList<QRgb> sourceColours(const Sprite& sprite, const TwipScale& scale, double u, double v) {
+  const QImage& image =
+      spriteImage(sprite.picture, scale.rect(0, 0, sprite.Width, sprite.Height).size().toSize());
+  const int x = static_cast<int>(u * image.width());
+  const int y = static_cast<int>(v * image.height());
+  const int rx = static_cast<int>(std::ceil(image.width() / scale.pixels(sprite.Width))) + 1;
+  const int ry = static_cast<int>(std::ceil(image.height() / scale.pixels(sprite.Height))) + 1;
+  QList<QRgb> colours;
+  for (int dy = -ry; dy <= ry; ++dy) {
+    for (int dx = -rx; dx <= rx; ++dx) {
+      const QColor c = image.pixelColor(std::clamp(x + dx, 0, image.width() - 1),
+                                        std::clamp(y + dy, 0, image.height() - 1));
+      colours << qRgb(c.red() * c.alpha() / 255, c.green() * c.alpha() / 255,
+                      c.blue() * c.alpha() / 255);
+    }
+  }
+  return colours;
+}
+
+// Checks the sprite's picture where its twips say, and black just outside its box.
+void probeSprite(const QImage& shot, const TwipScale& scale, const Sprite& sprite,
+                 const char* what) {
+  for (const auto& [u, v] : {std::pair{0.5, 0.5}, std::pair{0.3, 0.5}, std::pair{0.7, 0.5}}) {
+    const QPoint at =
+        scale.point(sprite.Left + u * sprite.Width, sprite.Top + v * sprite.Height).toPoint();
+    const QRgb seen = shot.pixel(at);
+    bool found = false;
+    for (QRgb colour : sourceColours(sprite, scale, u, v)) found = found || near(seen, colour);
+    QVERIFY2(
+        found,
+        qPrintable(
+            QString("%1 at %2,%3: %4").arg(what).arg(at.x()).arg(at.y()).arg(QColor(seen).name())));
+  }
+  const QPoint left =
+      scale.point(sprite.Left, sprite.Top + sprite.Height / 2).toPoint() - QPoint(3, 0);
+  QVERIFY2(shot.pixel(left) == qRgb(0, 0, 0), what);
+}
+
+// The playfield painted whole, in one go, as the game stands: what the canvas must show.
+QImage freshPicture(const frmMorvane& game, const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  PlayfieldPainter playfield(painter, TwipScale::fit(size));
+  const MainWindowDesign& window = game.window;
+  playfield.line(window.Line1);
+  playfield.bricks(window.Box, game.state.NextBox);
+  for (const Sprite* sprite :
+       {&window.life1, &window.life2, &window.life3, &window.imgPaletje, &window.imgBalletje}) {
+    playfield.sprite(*sprite);
+  }
+  playfield.labels(window);
+  return image;
+}
+
+}  // namespace
+
+class CanvasTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void spritesAndLineWhereTheirTwipsSay_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wide window") << QSize(1000, 600);
+    QTest::newRow("tall window") << QSize(640, 760);
+  }
+
+  // Catches a wrong scale, a lost centring, a stretched aspect or a missing picture.
+  void spritesAndLineWhereTheirTwipsSay() {
+    QFETCH(QSize, size);
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    game.menu(MenuId::mnuStart);
+    PlayfieldView view(game, s.clock);
+    view.resize(size);
+    view.changed();
+    const QImage shot = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const TwipScale scale = view.scale();
+    QCOMPARE(scale.factor, std::min(size.width() / 12000.0, size.height() / 9000.0));
+
+    QVERIFY(game.state.NextBox > 1);
+    probeSprite(shot, scale, game.window.Box[1], "brick");
+    probeSprite(shot, scale, game.window.imgPaletje, "paddle");
+    probeSprite(shot, scale, game.window.imgBalletje, "ball");
+
+    // The red line, 5 pixels thick at every scale, black above and below.
+    const QPoint line = scale.point(1000, game.window.Line1.Y1).toPoint();
+    int redRows = 0;
+    for (int dy = -5; dy <= 5; ++dy) {
+      const QRgb pixel = shot.pixel(line.x(), line.y() + dy);
+      if (pixel == qRgb(255, 0, 0)) {
+        ++redRows;
+      } else {
+        QCOMPARE(pixel, qRgb(0, 0, 0));
+      }
+    }
+    QCOMPARE(redRows, 5);
+    // The margins stay black: nothing is drawn past the design screen's edges.
+    const QRectF screen = scale.rect(0, 0, 12000, 9000);
+    if (screen.left() >= 2)
+      QCOMPARE(shot.pixel(int(screen.left()) - 2, line.y()), qRgb(0, 0, 0));
+  }
+
+  // Catches pictures stretched from a smaller rendering on a screen of device pixel ratio 2: each
+  // sprite's pixels must match its drawing rendered at the device pixels of its box, and must
+  // not match the drawing rendered at the box's logical size and stretched.
+  void picturesSharpAtDeviceRatioTwo() {
+    QImage screen(3840, 2160, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    screen.fill(Qt::black);
+    // 0.24 device pixels per twip: boxes in multiples of 25 twips land on whole pixels.
+    const TwipScale scale = TwipScale::fit(QSizeF(1920, 1080));
+    struct Case {
+      Sprite sprite;
+      const char* resource;
+    };
+    const Case cases[] = {
+        {{1000, 1000, 450, 225, true, Picture::GreenBrick}, ":/pictures/brick_green.svg"},
+        {{2000, 1000, 450, 225, true, Picture::YellowBrick}, ":/pictures/brick_yellow.svg"},
+        {{3000, 1000, 450, 250, true, Picture::RedBrick}, ":/pictures/brick_red.svg"},
+        {{4000, 1000, 425, 250, true, Picture::VioletBrick}, ":/pictures/brick_violet.svg"},
+        {{1000, 3000, 1800, 350, true, Picture::Paddle}, ":/pictures/paddle.svg"},
+        {{1000, 4000, 1325, 350, true, Picture::Paddle}, ":/pictures/paddle.svg"},  // a life
+        {{4000, 4000, 250, 250, true, Picture::Ball}, ":/pictures/ball.svg"},
+    };
+    {
+      QPainter painter(&screen);
+      PlayfieldPainter playfield(painter, scale);
+      for (const Case& c : cases) playfield.sprite(c.sprite);
+    }
+    for (const Case& c : cases) {
+      const QRectF logical =
+          scale.rect(c.sprite.Left, c.sprite.Top, c.sprite.Width, c.sprite.Height);
+      const QRect device(QPoint(qRound(logical.x() * 2), qRound(logical.y() * 2)),
+                         (logical.size() * 2).toSize());
+      const QImage drawn = screen.copy(device);
+      const QImage sharp = testing::renderedDrawing(c.resource, device.size());
+      const QImage stretched =
+          testing::renderedDrawing(c.resource, logical.size().toSize())
+              .scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const double sharpDifference = testing::meanDifference(drawn, sharp);
+      const double stretchedDifference = testing::meanDifference(drawn, stretched);
+      QVERIFY2(sharpDifference < 0.25, c.resource);
+      QVERIFY2(stretchedDifference > 2.0, c.resource);
+    }
+  }
+
+  // Catches a kept backdrop that goes stale or is patched wrongly: after bricks knocked out
+  // and chances lost, each redrawn only where it changed, the canvas matches a fresh drawing
+  // pixel for pixel.
+  void keptBackdropLooksAsAFreshDrawing() {
+    Shell s;
+    QString wall;
+    for (int left = 0; left < 12000; left += 450)
+      wall += QString("3600,%1,%2\r\n").arg(left).arg(left % 4 + 1);
+    s.folder.writeLevel(wall);
+    frmMorvane& game = s.shell->game();
+    game.menu(MenuId::mnuStart);
+    PlayfieldView view(game, s.clock);
+    view.resize(900, 700);
+    view.changed();
+    game.keyDown(kKeyUp);
+    while (game.state.Lives == 4 && game.passesRun() < 5000) {
+      s.runPasses(1);
+      view.passed(s.clock.now, s.shell->scheduler().passIntervalNs());
+    }
+    QVERIFY(game.state.Score > 0);
+    QCOMPARE(game.state.Lives, 3);
+    view.changed();  // the ball and the paddle drawn where the game has them
+    QCOMPARE(view.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             freshPicture(game, view.size()));
+  }
+
+  // Catches frames sent straight to the window that land off their place, leave trails or miss
+  // what a pass changed: after a second of flight, frames only, what the window shows matches
+  // the canvas drawn whole at the last frame's moment.
+  void framesSentStraightMatchAWholeDrawing() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    game.menu(MenuId::mnuStart);
+    QWidget window;
+    window.resize(900, 700);
+    PlayfieldView view(game, s.clock, &window);
+    view.setGeometry(30, 20, 840, 640);  // away from the window's corner
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    view.changed();
+    QCoreApplication::processEvents();
+    game.keyDown(kKeyUp);
+    const Sprite launched = game.window.imgBalletje;
+    const std::int64_t interval = s.shell->scheduler().passIntervalNs();
+    for (int pass = 0; pass < 100; ++pass) {
+      s.runPasses(1);
+      view.passed(s.clock.now, interval);
+      if (pass % 2 == 1)
+        view.frame();
+    }
+    QVERIFY(std::abs(game.window.imgBalletje.Top - launched.Top) > 1000);
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(view.geometry());
+    QCOMPARE(shown, view.grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+
+  // Catches a brick hit that redraws the whole backdrop: only its box and the score's row.
+  void aHitRedrawsOnlyWhatItChanged() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    game.menu(MenuId::mnuStart);
+    const QSize size(800, 600);
+    const TwipScale scale = TwipScale::fit(size);
+    BackdropCache backdrop;
+    QCOMPARE(backdrop.follow(game, size, 1), QRegion(QRect(QPoint(0, 0), size)));
+    QVERIFY(backdrop.follow(game, size, 1).isEmpty());
+
+    game.hos(HitSide::up, 1);
+    const QRegion changed = backdrop.follow(game, size, 1);
+    Sprite knockedOut = game.window.Box[1];
+    knockedOut.Visible = true;  // where it was
+    QVERIFY(changed.contains(spriteArea(scale, knockedOut)));
+    QVERIFY(!changed.intersects(spriteArea(scale, game.window.Box[2])));
+    const Label& score = game.window.lblScore;
+    QVERIFY(
+        changed.contains(scale.rect(score.Left, score.Top, score.Width, score.Height).toRect()));
+    QVERIFY(backdrop.follow(game, size, 1).isEmpty());
+  }
+
+  // Catches kept captions that go stale or land off their place: drawn through one kept set of
+  // captions while the window's size, its pixel ratio and the figures change, the score (left)
+  // and the chances (right-aligned) match their text drawn straight into their boxes.
+  void keptCaptionsLandWhereTheirTextWould() {
+    MainWindowDesign window;
+    for (Label* hidden : {&window.Label1, &window.Label2, &window.Label3, &window.lblPauze})
+      hidden->Visible = false;
+    LabelCaptions captions;
+    struct Step {
+      QSize size;
+      int ratio;
+      const char* score;
+      const char* chances;
+    };
+    for (const Step& step : {Step{{1280, 800}, 1, "0", "4"}, Step{{1280, 800}, 1, "12345", "3"},
+                             Step{{640, 760}, 1, "12345", "4"}, Step{{1917, 1013}, 1, "70", "4"},
+                             Step{{333, 250}, 2, "70", "4"}}) {
+      window.lblScore.Caption = step.score;
+      window.lblKansen.Caption = step.chances;
+      const TwipScale scale = TwipScale::fit(step.size);
+      QImage drawn(step.size * step.ratio, QImage::Format_RGB32);
+      drawn.setDevicePixelRatio(step.ratio);
+      drawn.fill(Qt::black);
+      QImage expected = drawn;
+      {
+        QPainter painter(&drawn);
+        PlayfieldPainter(painter, scale).labels(window, QRect(QPoint(0, 0), step.size), captions);
+      }
+      QPainter painter(&expected);
+      painter.setPen(colours::kCyan);
+      painter.setFont(arialFont(15.75, scale, true));
+      for (const auto& [label, alignment] : {std::pair{&window.lblScore, Qt::AlignLeft},
+                                             std::pair{&window.lblKansen, Qt::AlignRight}}) {
+        painter.drawText(scale.rect(label->Left, label->Top, label->Width, label->Height),
+                         alignment | Qt::AlignTop | Qt::TextDontClip,
+                         QString::fromStdString(label->Caption));
+      }
+      painter.end();
+      QVERIFY2(drawn == expected, qPrintable(QString("%1x%2 at ratio %3")
+                                                 .arg(step.size.width())
+                                                 .arg(step.size.height())
+                                                 .arg(step.ratio)));
+    }
+  }
+
+  // "bye bye" shows only when Stop has made it visible.
+  void byeByeOnStop() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    PlayfieldView view(game, s.clock);
+    view.resize(800, 600);
+    const auto yellowPixels = [&] {
+      const QImage shot = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int count = 0;
+      for (int y = 0; y < shot.height() / 2; ++y) {
+        for (int x = 0; x < shot.width(); ++x) count += shot.pixel(x, y) == qRgb(255, 255, 0);
+      }
+      return count;
+    };
+    QCOMPARE(yellowPixels(), 0);
+    game.menu(MenuId::mnuStoppen);
+    view.changed();
+    QVERIFY(yellowPixels() > 500);
+  }
+};
+
+QTEST_MAIN(CanvasTest)
+#include "canvas_test.moc"

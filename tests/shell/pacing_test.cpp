@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include "shell/motion_smoother.h"
+#include "shell/playfield_view.h"
+#include "support/shell_support.h"
+
+using namespace korvelin;
+using korvelin::testing::Shell;
+
+class PacingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Catches a pace that drifts from the counts per second, or runs two passes in one wake-up.
+  void passesFollowTheClock() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    PassScheduler& scheduler = s.shell->scheduler();
+    game.menu(MenuId::mnuStart);
+    scheduler.sync();
+    QVERIFY(scheduler.timer().isActive());
+    QCOMPARE(scheduler.timer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(scheduler.timer().interval(), 10);  // 100 passes a second after Start
+
+    // Woken a little late each time: the lateness is made up, not lost.
+    for (int i = 0; i < 1000; ++i) {
+      s.clock.advanceMs(scheduler.timer().interval() + 0.4);
+      scheduler.wake();
+    }
+    const double seconds = (s.clock.now - 1'000'000'000) / 1e9;
+    QVERIFY2(std::abs(double(game.passesRun()) - 100 * seconds) <= 1,
+             qPrintable(QString::number(game.passesRun())));
+
+    // A frame in the same turn as a pass brings no second pass, whatever lead it offers.
+    const std::uint64_t before = game.passesRun();
+    s.clock.advanceMs(scheduler.timer().interval());
+    scheduler.wake();
+    scheduler.wake(1'000'000'000);
+    QCOMPARE(game.passesRun(), before + 1);
+
+    // Restart counts ten times as long between passes.
+    game.menu(MenuId::mnuOpnieuw);
+    scheduler.sync();
+    QCOMPARE(scheduler.timer().interval(), 100);
+  }
+
+  // Catches a stall that turns into a burst of passes, or passes run while no game runs.
+  void stallCatchesUpOnlyAFewPasses() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    PassScheduler& scheduler = s.shell->scheduler();
+    scheduler.wake();
+    QVERIFY(!scheduler.timer().isActive());
+    game.menu(MenuId::mnuStart);
+    scheduler.sync();
+    s.clock.advanceMs(10'000);
+    std::uint64_t passes = 0;
+    for (int i = 0; i < 50; ++i) {
+      scheduler.wake();
+      if (game.passesRun() > passes + 1)
+        QFAIL("two passes in one wake-up");
+      passes = game.passesRun();
+    }
+    QCOMPARE(passes, PassScheduler::kCatchUpPasses);
+  }
+
+  // Catches frames drawn once per pass instead of once per refresh of the screen, frames
+  // drawn while nothing moves, a frame clock that keeps running at rest, and passes and frames
+  // that wake the process apart when they could share a wake-up.
+  void framesFollowTheScreenAndShareWakeUpsWithPasses() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    PassScheduler& scheduler = s.shell->scheduler();
+    game.menu(MenuId::mnuStart);
+    scheduler.sync();
+    PlayfieldView view(game, s.clock);
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QObject::connect(&view, &PlayfieldView::frameStarting, &scheduler,
+                     [&](std::int64_t leadNs) { scheduler.wake(leadNs); });
+    QObject::connect(&scheduler, &PassScheduler::passed, &view,
+                     [&](std::int64_t dueNs) { view.passed(dueNs, scheduler.passIntervalNs()); });
+    QSignalSpy frames(&view, &PlayfieldView::frameDrawn);
+    const std::int64_t period = view.framePeriodNs();
+
+    // The event loop as time goes by in steps of 0.1 ms, firing the timers that are due
+    // together, as one wake-up.
+    const auto dueAt = [&](const QTimer& timer) {
+      return timer.isActive() ? s.clock.now + std::int64_t{timer.interval()} * 1'000'000 : -1;
+    };
+    std::int64_t passDue = dueAt(scheduler.timer());
+    std::int64_t frameDue = -1;
+    int wakeUps = 0;
+    int twoPassWakeUps = 0;
+    const auto run = [&](int ms) {
+      for (int i = 0; i < ms * 10; ++i) {
+        s.clock.now += 100'000;
+        const bool pass = passDue >= 0 && s.clock.now >= passDue;
+        const bool frame = frameDue >= 0 && s.clock.now >= frameDue;
+        if (!pass && !frame)
+          continue;
+        ++wakeUps;
+        const std::uint64_t before = game.passesRun();
+        if (pass)
+          scheduler.wake();
+        if (frame)
+          view.frame();
+        if (game.passesRun() > before + 1)
+          ++twoPassWakeUps;
+        QCoreApplication::processEvents();
+        // A timer is set again by the wake-up it fired in, and the pass timer after any pass.
+        if (pass || game.passesRun() != before)
+          passDue = dueAt(scheduler.timer());
+        if (frame || frameDue < 0)
+          frameDue = dueAt(view.frameTimer());
+      }
+    };
+
+    run(100);  // the first pass puts the ball on the paddle
+    frames.clear();
+    run(300);  // the ball held on the paddle at rest
+    QCOMPARE(frames.count(), 0);
+    QVERIFY(!view.frameTimer().isActive());
+
+    game.keyDown(kKeyUp);
+    const std::uint64_t passesBefore = game.passesRun();
+    wakeUps = 0;
+    run(1000);
+    QVERIFY2(std::abs(double(game.passesRun() - passesBefore) - 100) <= 1,
+             qPrintable(QString::number(game.passesRun() - passesBefore)));
+    QVERIFY2(frames.count() >= 55 && frames.count() <= 61,
+             qPrintable(QString::number(frames.count())));
+    for (const QList<QVariant>& frame : frames) {
+      QVERIFY2(frame.at(0).toLongLong() <= period * 3 / 2,
+               qPrintable(QString::number(frame.at(0).toLongLong())));
+    }
+    // One wake-up a pass, the frames riding along: not one for each as well.
+    QVERIFY2(wakeUps <= 102, qPrintable(QString::number(wakeUps)));
+    QCOMPARE(twoPassWakeUps, 0);
+
+    // The game stops: the last motion is drawn, then nothing.
+    game.menu(MenuId::mnuStoppen);
+    scheduler.sync();
+    passDue = dueAt(scheduler.timer());
+    run(50);
+    QVERIFY(!view.frameTimer().isActive());
+    frames.clear();
+    run(100);
+    QCOMPARE(frames.count(), 0);
+  }
+
+  // Catches a ball that stutters when passes run early to share a frame's wake-up: each frame
+  // still shows the ball where it was one pass interval before, on a straight even path.
+  void earlyPassesStillDrawAnEvenPath() {
+    MainWindowDesign window;
+    MotionSmoother smoother;
+    constexpr std::int64_t kInterval = 10'000'000;
+    constexpr std::int64_t kFrame = 16'666'667;
+    constexpr float kStep = 40;  // twips a pass
+    smoother.placed(window, false);
+    const float start = window.imgBalletje.Left;
+    std::int64_t nextDue = kInterval;
+    for (std::int64_t frame = kFrame; frame < 60 * kFrame; frame += kFrame) {
+      // Passes fall due on their own before the frame, or ride along with it when due within
+      // half a frame, one at most.
+      for (bool early = false; !early && nextDue <= frame + kFrame / 2; nextDue += kInterval) {
+        early = nextDue > frame;
+        window.imgBalletje.Left += kStep;
+        smoother.passed(window, false, nextDue, kInterval);
+      }
+      const double expected = start + kStep * double(frame - kInterval) / kInterval;
+      QVERIFY2(std::abs(smoother.ball(frame).Left - expected) < 0.01,
+               qPrintable(QString("%1 at %2").arg(smoother.ball(frame).Left).arg(expected)));
+      QVERIFY(smoother.sliding(frame));
+    }
+  }
+
+  // Catches drawing that lags or jumps: a slide between passes, but a jump drawn at once.
+  void smootherSlidesButNeverAcrossAJump() {
+    MainWindowDesign window;
+    MotionSmoother smoother;
+    constexpr std::int64_t kInterval = 100'000'000;
+    smoother.placed(window, false);
+    const float left = window.imgBalletje.Left;
+    window.imgBalletje.Left += 100;
+    smoother.passed(window, false, 0, kInterval);
+    QCOMPARE(smoother.ball(kInterval / 2).Left, left + 50);
+    QVERIFY(smoother.sliding(kInterval / 2));
+    QCOMPARE(smoother.ball(kInterval * 2).Left, left + 100);
+    QVERIFY(!smoother.sliding(kInterval * 2));
+
+    window.imgBalletje.Top -= 600;  // longer than a move
+    smoother.passed(window, false, kInterval, kInterval);
+    QCOMPARE(smoother.ball(kInterval + kInterval / 2).Top, window.imgBalletje.Top);
+
+    window.imgBalletje.Left += 100;
+    smoother.passed(window, true, 2 * kInterval, kInterval);  // put back on the paddle
+    QCOMPARE(smoother.ball(2 * kInterval).Left, window.imgBalletje.Left);
+
+    window.imgBalletje.Left += 100;
+    window.imgBalletje.Visible = false;
+    smoother.passed(window, true, 3 * kInterval, kInterval);
+    QCOMPARE(smoother.ball(3 * kInterval).Left, window.imgBalletje.Left);
+
+    // Passes faster than frames: the model as it is.
+    window.imgPaletje.Left -= 200;
+    smoother.passed(window, true, 4 * kInterval, 0);
+    QCOMPARE(smoother.paddle(4 * kInterval).Left, window.imgPaletje.Left);
+  }
+};
+
+QTEST_MAIN(PacingTest)
+#include "pacing_test.moc"

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/core_support.h"
+
+#include <fstream>
+#include <random>
+
+namespace korvelin::testing {
+
+Answer FakePlatform::showMessage(const Message& message) {
+  messages.push_back(message);
+  if (answers.empty())
+    return Answer::Ok;
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::vector<std::string> FakePlatform::soundFiles() const {
+  std::vector<std::string> files;
+  for (const std::string& path : sounds) {
+    files.push_back(std::filesystem::path(path).filename().string());
+  }
+  return files;
+}
+
+ProgramFolder::ProgramFolder() {
+  std::random_device seed;
+  path_ = std::filesystem::temp_directory_path() / ("korvelin-test-" + std::to_string(seed()));
+  std::filesystem::create_directories(path_ / "Data");
+}
+
+ProgramFolder::~ProgramFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string levelText(const std::vector<BrickRecord>& bricks) {
+  return formatLevel(bricks);
+}
+
+void ProgramFolder::writeLevel(const std::string& name, const std::string& text) const {
+  std::ofstream(dataFile(name), std::ios::binary) << text;
+}
+
+void GameTest::startWith(const std::vector<BrickRecord>& bricks) {
+  folder.writeLevel("morvLevel11", levelText(bricks));
+  frm.Start();
+  platform.sounds.clear();
+}
+
+void GameTest::placeBall(float left, float top, double stepX, double stepY) {
+  frm.state.BallHeld = false;
+  ball().Left = left;
+  ball().Top = top;
+  frm.state.StepX = stepX;
+  frm.state.StepY = stepY;
+}
+
+}  // namespace korvelin::testing
