@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 
 namespace korvelin {
 namespace {

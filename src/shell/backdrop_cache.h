@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "render/twips.h"
 
 namespace korvelin {

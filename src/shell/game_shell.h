@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "replay/input_recorder.h"
 #include "replay/replay_feed.h"
 #include "sound/sound_channel.h"

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <cstdint>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "shell/clock.h"
 #include "shell/game_menu.h"
 #include "shell/playfield_view.h"

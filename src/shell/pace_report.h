@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "shell/clock.h"
 
 namespace korvelin {

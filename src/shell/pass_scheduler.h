@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "shell/clock.h"
 
 namespace korvelin {

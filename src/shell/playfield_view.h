@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "shell/backdrop_cache.h"
 #include "shell/clock.h"
 #include "render/label_captions.h"

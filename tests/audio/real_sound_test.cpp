@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "audio/qt_sound_backend.h"
 #include "sound/sound_channel.h"
 

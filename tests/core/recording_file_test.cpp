@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "replay/replay_file.h"
 #include "support/core_support.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "levels/level_file.h"
 #include "levels/level_writer.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 
 namespace korvelin {
 

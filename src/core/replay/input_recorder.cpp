@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/input_recorder.h"
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 
 namespace korvelin {
 

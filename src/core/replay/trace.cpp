@@ -6,7 +6,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 
 namespace korvelin {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "rules/single.h"
 
 namespace korvelin {

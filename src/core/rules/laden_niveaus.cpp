@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <limits>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "levels/brick_picture.h"
 #include "levels/level_file.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "game/playfield.h"
 #include "rules/single.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/game_state.h"
+#include "game/frm_morvane.h"
 #include "game/messages.h"
 #include "rules/single.h"
 
