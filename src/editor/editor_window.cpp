@@ -16,6 +16,7 @@
 #include "editor/brick_clipboard.h"
 #include "editor/edit_operations.h"
 #include "editor/level_storage.h"
+#include "game/series.h"
 #include "levels/brick_picture.h"
 #include "render/pictures.h"
 
@@ -228,8 +229,8 @@ void EditorWindow::buildToolBar() {
 
   levelChoice_ = new QComboBox(bar);
   levelChoice_->setToolTip(QStringLiteral("Welk level je bewerkt (reeks en level)"));
-  for (int series = 1; series <= 3; ++series) {
-    for (int level = 1; level <= 3; ++level) {
+  for (int series = 1; series <= kSeriesCount; ++series) {
+    for (int level = 1; level <= kLevelsPerSeries; ++level) {
       levelChoice_->addItem(QStringLiteral("Reeks %1, level %2").arg(series).arg(level),
                             QVariant::fromValue(QPoint(series, level)));
     }

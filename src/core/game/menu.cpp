@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/menu.h"
 
+#include "game/series.h"
+
 namespace korvelin {
 
 namespace {
@@ -61,7 +63,7 @@ std::string_view menuName(MenuId id) {
 }
 
 MenuId seriesItem(int n) {
-  return n >= 1 && n <= 3 ? std::data(kSeriesItems)[n - 1] : MenuId::mnuReeks;
+  return n >= 1 && n <= kSeriesCount ? std::data(kSeriesItems)[n - 1] : MenuId::mnuReeks;
 }
 
 MenuId difficultyItem(int difficulty) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "game/series.h"
 #include "levels/level_file.h"
 #include "levels/level_limits.h"
 #include "levels/level_problems.h"
@@ -15,8 +16,6 @@ namespace korvelin {
 
 namespace {
 
-constexpr int kSeries = 3;
-constexpr int kLevelsPerSeries = 3;
 // Thousands of bricks with the same problem would bury the others; the counts still tell all.
 constexpr std::size_t kMostShownOfAKind = 10;
 constexpr std::size_t kProblemKinds = static_cast<std::size_t>(ProblemKind::Unreadable) + 1;
@@ -125,14 +124,14 @@ int checkLevels(const std::filesystem::path& dataFolder, std::ostream& out) {
     return 1;
   }
   Counts all;
-  for (int series = 1; series <= kSeries; ++series) {
+  for (int series = 1; series <= kSeriesCount; ++series) {
     for (int level = 1; level <= kLevelsPerSeries; ++level) {
       const Counts file = checkFile(dataFolder / levelFileName(series, level), out);
       all.errors += file.errors;
       all.warnings += file.warnings;
     }
   }
-  out << counted(static_cast<std::size_t>(kSeries * kLevelsPerSeries), "level file", "level files")
+  out << counted(static_cast<std::size_t>(kSeriesCount * kLevelsPerSeries), "level file", "level files")
       << " checked: " << counted(all.errors, "error", "errors") << ", "
       << counted(all.warnings, "warning", "warnings") << '\n';
   return all.errors > 0 ? 1 : 0;

@@ -9,6 +9,9 @@
 #include <limits>
 #include <optional>
 
+#include "game/series.h"
+#include "text/line_reader.h"
+
 namespace korvelin {
 
 namespace {
@@ -16,11 +19,6 @@ namespace {
 // No honest number is this long; a longer value ends the load instead of filling memory.
 constexpr std::size_t kMaxValueLength = 64;
 constexpr std::size_t kChunkSize = 64 * 1024;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 using Position = FilePlace;
 
@@ -246,7 +244,7 @@ LevelRead readLevelFile(const std::filesystem::path& path, std::size_t maxBricks
 }
 
 std::string levelFileName(int Series, int num) {
-  if (Series < 1 || Series > 3)
+  if (Series < 1 || Series > kSeriesCount)
     return {};
   return "morvLevel" + std::to_string(Series) + std::to_string(num);
 }

@@ -57,7 +57,7 @@ struct LevelRead {
 LevelRead readLevel(std::istream& in, std::size_t maxBricks);
 LevelRead readLevelFile(const std::filesystem::path& path, std::size_t maxBricks);
 
-// The file of level `num` of series 1 to 3, such as morvLevel12; empty for any other series.
+// The file of level `num` of a series, such as morvLevel12; empty for a series the game lacks.
 std::string levelFileName(int Series, int num);
 
 }  // namespace korvelin

@@ -2,26 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "levels/level_writer.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
+
+#include "text/number_text.h"
 
 namespace korvelin {
 
 namespace {
 
-// Room for the longest shortest form of a double, such as -2.2250738585072014e-308.
-using NumberText = std::array<char, 32>;
-
 // Whole numbers up to this size are written out in full; beyond it an exponent is shorter
 // and kinder to the reader.
 constexpr double kLargestWrittenInFull = 1e15;
-
-template <typename Number>
-std::string_view shortest(Number value, NumberText& text) {
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  return {text.data(), static_cast<std::size_t>(end - text.data())};
-}
 
 double readBack(std::string_view text) {
   double value = 0;
@@ -33,19 +25,19 @@ double readBack(std::string_view text) {
 // own shortest text could in rare cases round differently that way, so it is checked.
 std::string_view writeFloat(float value, NumberText& text) {
   if (std::trunc(value) == value && std::fabs(value) < kLargestWrittenInFull) {
-    return shortest(static_cast<long long>(value), text);
+    return shortestText(static_cast<long long>(value), text);
   }
-  const std::string_view candidate = shortest(value, text);
+  const std::string_view candidate = shortestText(value, text);
   if (static_cast<float>(readBack(candidate)) == value)
     return candidate;
-  return shortest(double{value}, text);
+  return shortestText(double{value}, text);
 }
 
 std::string_view writeDouble(double value, NumberText& text) {
   if (std::trunc(value) == value && std::fabs(value) < kLargestWrittenInFull) {
-    return shortest(static_cast<long long>(value), text);
+    return shortestText(static_cast<long long>(value), text);
   }
-  return shortest(value, text);
+  return shortestText(value, text);
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/replay_file.h"
 
-#include <array>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "text/escape.h"
+#include "text/line_reader.h"
 
 namespace korvelin {
 
@@ -18,17 +19,11 @@ namespace {
 constexpr std::size_t kMaxLineLength = 256;
 // An error message shows this much of a faulty value, so a huge one cannot flood the terminal.
 constexpr std::size_t kMaxQuotedLength = 40;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 // A value as an error message shows it: quoted, cut short, and with every byte that is not
 // printable ASCII written as \xNN, so a NUL, a control character or a stray byte-order mark
 // can be seen.
-std::string quoted(std::string_view value) {
-  constexpr char kHex[] = "0123456789abcdef";
+std::string quotedValue(std::string_view value) {
   std::string text = "\"";
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (i == kMaxQuotedLength) {
@@ -38,8 +33,7 @@ std::string quoted(std::string_view value) {
     const auto byte = static_cast<unsigned char>(value[i]);
     if (byte < 0x20 || byte >= 0x7f) {
       text += "\\x";
-      text += kHex[byte >> 4];
-      text += kHex[byte & 15];
+      appendHex(text, byte);
     } else {
       if (byte == '"' || byte == '\\')
         text += '\\';
@@ -47,65 +41,6 @@ std::string quoted(std::string_view value) {
     }
   }
   return text + '"';
-}
-
-// Reads a file line by line in fixed chunks, keeping at most the start of each line.
-class LineReader {
- public:
-  explicit LineReader(std::istream& in) : in_(in) {}
-
-  // False at the end of the file. A line longer than kMaxLineLength is cut there, and
-  // `tooLong` says so.
-  bool next(std::string& line, bool& tooLong) {
-    line.clear();
-    tooLong = false;
-    bool any = false;
-    while (at_ < size_ || fill()) {
-      any = true;
-      const char* from = buffer_.data() + at_;
-      const auto* newline = static_cast<const char*>(std::memchr(from, '\n', size_ - at_));
-      const std::size_t length = newline ? static_cast<std::size_t>(newline - from) : size_ - at_;
-      const std::size_t room = kMaxLineLength - line.size();
-      line.append(from, std::min(length, room));
-      tooLong = tooLong || length > room;
-      at_ += length;
-      if (newline) {
-        ++at_;
-        break;
-      }
-    }
-    return any;
-  }
-
- private:
-  bool fill() {
-    in_.read(buffer_.data(), buffer_.size());
-    size_ = static_cast<std::size_t>(in_.gcount());
-    at_ = 0;
-    return size_ > 0;
-  }
-
-  std::istream& in_;
-  std::array<char, 64 * 1024> buffer_;
-  std::size_t at_ = 0;
-  std::size_t size_ = 0;
-};
-
-// The fields of a line, split at runs of blanks; blanks before and after are no field.
-std::vector<std::string_view> splitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    if (isBlank(line[at])) {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < line.size() && !isBlank(line[end])) ++end;
-    fields.push_back(line.substr(at, end - at));
-    at = end;
-  }
-  return fields;
 }
 
 template <typename Number>
@@ -125,9 +60,9 @@ std::string parsePasses(std::string_view text, std::string_view what, std::uint6
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || stop != end ||
       (error != std::errc{} && error != std::errc::result_out_of_range))
-    return std::string(what) + " " + quoted(text) + " is no whole number";
+    return std::string(what) + " " + quotedValue(text) + " is no whole number";
   if (error == std::errc::result_out_of_range || value > kMaxReplayPasses) {
-    return std::string(what) + " " + quoted(text) + " is more than the " +
+    return std::string(what) + " " + quotedValue(text) + " is more than the " +
            std::to_string(kMaxReplayPasses) + " passes a game can run";
   }
   passes = value;
@@ -148,7 +83,7 @@ std::string parseEvent(const std::vector<std::string_view>& fields, InputEvent& 
     event.kind = kind == "keydown" ? InputKind::KeyDown : InputKind::KeyUp;
     const auto code = parseNumber<std::int16_t>(value);
     if (!code || !isGameKey(*code))
-      return quoted(value) + " is not a key code of the game";
+      return quotedValue(value) + " is not a key code of the game";
     event.code = *code;
     return {};
   }
@@ -156,7 +91,7 @@ std::string parseEvent(const std::vector<std::string_view>& fields, InputEvent& 
     event.kind = InputKind::Menu;
     const auto id = menuIdByName(value);
     if (!id || !isMenuCommand(*id))
-      return quoted(value) + " is not a menu command of the game";
+      return quotedValue(value) + " is not a menu command of the game";
     event.menu = *id;
     if (*id == MenuId::mnuSnelheid) {
       if (fields.size() != 4 || (fields[3] != "ja" && fields[3] != "nee"))
@@ -167,7 +102,7 @@ std::string parseEvent(const std::vector<std::string_view>& fields, InputEvent& 
     }
     return {};
   }
-  return "unknown event " + quoted(kind);
+  return "unknown event " + quotedValue(kind);
 }
 
 }  // namespace
@@ -179,22 +114,17 @@ ReplayParse parseReplay(std::istream& in) {
   const auto refuse = [&lineNumber](std::string error) {
     return ReplayParse{std::nullopt, false, lineNumber, std::move(error)};
   };
-  LineReader lines(in);
-  std::string text;
+  LineReader lines(in, kMaxLineLength);
+  std::string line;
   bool tooLong = false;
-  while (lines.next(text, tooLong)) {
+  while (lines.next(line, tooLong)) {
     ++lineNumber;
-    std::string_view line = text;
-    if (lineNumber == 1 && line.starts_with(kByteOrderMark))
-      line.remove_prefix(kByteOrderMark.size());
-    if (!tooLong && line.ends_with('\r'))
-      line.remove_suffix(1);
-    const std::vector<std::string_view> fields = splitFields(line);
+    const std::vector<std::string_view> fields = splitAtBlanks(line);
     if (fields.empty() || fields[0].starts_with('#'))
       continue;
     if (tooLong) {
       return refuse("the line is longer than " + std::to_string(kMaxLineLength) +
-                    " characters: " + quoted(line));
+                    " characters: " + quotedValue(line));
     }
     if (ended)
       return refuse("nothing may follow the end line");

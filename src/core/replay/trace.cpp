@@ -3,22 +3,15 @@
 #include "replay/trace.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include "game/frm_morvane.h"
+#include "text/escape.h"
+#include "text/number_text.h"
 
 namespace korvelin {
 
 namespace {
-
-// The shortest text that reads back to the same value, in its own precision.
-template <typename Number>
-std::string shortest(Number value) {
-  char text[64];
-  const auto result = std::to_chars(std::begin(text), std::end(text), value);
-  return std::string(text, result.ptr);
-}
 
 std::string jsonString(const std::string& text) {
   std::string quoted = "\"";
@@ -26,10 +19,8 @@ std::string jsonString(const std::string& text) {
     if (c == '"' || c == '\\')
       quoted += '\\';
     if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
       quoted += "\\u00";
-      quoted += kHex[c >> 4];
-      quoted += kHex[c & 15];
+      appendHex(quoted, static_cast<unsigned char>(c));
       continue;
     }
     quoted += c;
@@ -55,14 +46,17 @@ std::string traceLine(const frmMorvane& frm, const std::vector<std::string>& sou
       soundList += ',';
     soundList += jsonString(std::filesystem::path(path).filename().string());
   }
-  return "{\"pass\":" + std::to_string(frm.passesRun()) + ",\"ballLeft\":" + shortest(ball.Left) +
-         ",\"ballTop\":" + shortest(ball.Top) + ",\"ballWidth\":" + shortest(ball.Width) +
-         ",\"ballHeight\":" + shortest(ball.Height) + ",\"ballVisible\":" + jsonBool(ball.Visible) +
-         ",\"paddleLeft\":" + shortest(w.imgPaletje.Left) +
-         ",\"paddleWidth\":" + shortest(w.imgPaletje.Width) + ",\"stepX\":" + shortest(s.StepX) +
-         ",\"stepY\":" + shortest(s.StepY) + ",\"score\":" + std::to_string(s.Score) +
-         ",\"lives\":" + std::to_string(s.Lives) + ",\"level\":" + std::to_string(s.Level) +
-         ",\"series\":" + std::to_string(s.Series) + ",\"nextBox\":" + std::to_string(s.NextBox) +
+  return "{\"pass\":" + std::to_string(frm.passesRun()) +
+         ",\"ballLeft\":" + shortestText(ball.Left) + ",\"ballTop\":" + shortestText(ball.Top) +
+         ",\"ballWidth\":" + shortestText(ball.Width) +
+         ",\"ballHeight\":" + shortestText(ball.Height) +
+         ",\"ballVisible\":" + jsonBool(ball.Visible) +
+         ",\"paddleLeft\":" + shortestText(w.imgPaletje.Left) +
+         ",\"paddleWidth\":" + shortestText(w.imgPaletje.Width) +
+         ",\"stepX\":" + shortestText(s.StepX) + ",\"stepY\":" + shortestText(s.StepY) +
+         ",\"score\":" + std::to_string(s.Score) + ",\"lives\":" + std::to_string(s.Lives) +
+         ",\"level\":" + std::to_string(s.Level) + ",\"series\":" + std::to_string(s.Series) +
+         ",\"nextBox\":" + std::to_string(s.NextBox) +
          ",\"bricksVisible\":" + std::to_string(bricks) + ",\"held\":" + jsonBool(s.BallHeld) +
          ",\"paused\":" + jsonBool(s.Pauzeren) + ",\"kansen\":" + jsonString(w.lblKansen.Caption) +
          ",\"sounds\":[" + soundList + "]}";

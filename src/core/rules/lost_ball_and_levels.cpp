@@ -4,14 +4,12 @@
 
 #include "game/frm_morvane.h"
 #include "game/playfield.h"
+#include "game/series.h"
 #include "rules/single.h"
 
 namespace korvelin {
 
 namespace {
-
-// A series has three levels, played 1, 2, 3 and then 1 again.
-constexpr std::int16_t kLevelsPerSeries = 3;
 
 // A new ball leans to the left.
 constexpr double kNewBallStepX = -50;
