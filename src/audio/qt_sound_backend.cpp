@@ -63,7 +63,7 @@ void QtSoundBackend::prepare() {
     return;
   hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
   if (!*hasOutput_)
-    warnOnStandardError("no sound output found; the game plays without sound");
+    printErrorLine("no sound output found; the game plays without sound");
 }
 
 std::unique_ptr<SoundEffect> QtSoundBackend::load(const std::string& path) {

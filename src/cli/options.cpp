@@ -5,7 +5,10 @@
 #include <getopt.h>
 
 #include <charconv>
+#include <string>
 #include <string_view>
+
+#include "cli/version.h"
 
 namespace korvelin {
 
@@ -72,7 +75,7 @@ std::string_view optionName(int id) {
 }
 
 ParsedOptions refused(const std::string& reason) {
-  return {std::nullopt, "korvelin: " + reason + " (see korvelin --help)", 2};
+  return {std::nullopt, reason + " (see korvelin --help)", 2};
 }
 
 // The combinations that would leave one of the options without effect.
@@ -125,7 +128,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
       case 'h':
         return {std::nullopt, std::string(kHelp), 0};
       case kVersion:
-        return {std::nullopt, "korvelin " KORVELIN_VERSION "\n", 0};
+        return {std::nullopt, "korvelin " + std::string(kProgramVersion) + "\n", 0};
       case kCountsPerSecond: {
         std::uint64_t counts = 0;
         const auto [end, error] =

@@ -10,6 +10,7 @@
 #include "levels/level_check.h"
 #include "replay/headless_replay.h"
 #include "replay/replay_file.h"
+#include "text/error_line.h"
 
 namespace korvelin {
 
@@ -23,8 +24,8 @@ int afterOutput(int status) {
   const int cause = errno;
   if (written)
     return status;
-  std::fprintf(stderr, "korvelin: cannot write to standard output%s%s\n", cause ? ": " : "",
-               cause ? std::strerror(cause) : "");
+  printErrorLine(std::string("cannot write to standard output") +
+                 (cause ? std::string(": ") + std::strerror(cause) : ""));
   return status == 0 ? 1 : status;
 }
 
@@ -33,17 +34,15 @@ int afterOutput(int status) {
 std::optional<Replay> loadReplay(const std::filesystem::path& file) {
   ReplayParse parse = readReplayFile(file);
   if (parse.replay && parse.cutShort) {
-    std::fprintf(stderr,
-                 "korvelin: %s: the recording was cut short; it is replayed up to its last "
-                 "event\n",
-                 file.c_str());
+    printErrorLine(file.string() +
+                   ": the recording was cut short; it is replayed up to its last event");
   }
   if (parse.replay)
     return std::move(parse.replay);
   std::string where = file.string();
   if (parse.line > 0)
     where += ":" + std::to_string(parse.line);
-  std::fprintf(stderr, "korvelin: %s: %s\n", where.c_str(), parse.error.c_str());
+  printErrorLine(where + ": " + parse.error);
   return std::nullopt;
 }
 

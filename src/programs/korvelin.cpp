@@ -5,13 +5,14 @@
 #include <filesystem>
 
 #include "audio/qt_sound_backend.h"
-#include "shell/open_desktop.h"
-#include "shell/game_shell.h"
-#include "shell/live_recording.h"
 #include "cli/options.h"
 #include "cli/program_folder.h"
-#include "shell/quit_on_signal.h"
 #include "cli/windowless_commands.h"
+#include "shell/game_shell.h"
+#include "shell/live_recording.h"
+#include "shell/open_desktop.h"
+#include "shell/quit_on_signal.h"
+#include "text/error_line.h"
 
 namespace {
 
@@ -63,13 +64,13 @@ int main(int argc, char* argv[]) {
   if (!parsed.options) {
     if (parsed.exitCode == 0)
       return korvelin::printCommand(parsed.message);
-    std::fprintf(stderr, "%s\n", parsed.message.c_str());
+    korvelin::printErrorLine(parsed.message);
     return parsed.exitCode;
   }
   const korvelin::Options& options = *parsed.options;
   if (!options.programFolder.empty()) {
     if (const auto problem = korvelin::programFolderProblem(options.programFolder)) {
-      std::fprintf(stderr, "korvelin: %s\n", problem->c_str());
+      korvelin::printErrorLine(*problem);
       return 2;
     }
   }
@@ -78,7 +79,7 @@ int main(int argc, char* argv[]) {
     return korvelin::checkLevelsCommand(options, programFolder);
 
   if (!options.playLevel.empty() && !std::filesystem::is_regular_file(options.playLevel)) {
-    std::fprintf(stderr, "korvelin: no level file %s\n", options.playLevel.c_str());
+    korvelin::printErrorLine("no level file " + options.playLevel.string());
     return 2;
   }
 

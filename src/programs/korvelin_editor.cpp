@@ -8,11 +8,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/program_folder.h"
+#include "cli/version.h"
 #include "editor/editor_window.h"
 #include "editor/test_play.h"
-#include "cli/program_folder.h"
+#include "text/error_line.h"
 
 namespace {
+
+constexpr std::string_view kProgram = "korvelin-editor";
 
 const char kUsage[] =
     "Gebruik: korvelin-editor [MAP]\n"
@@ -32,11 +36,12 @@ int main(int argc, char* argv[]) {
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::puts("korvelin-editor 1.0");
+      std::printf("korvelin-editor %s\n", std::string(korvelin::kProgramVersion).c_str());
       return 0;
     }
     if (argv[i][0] == '-' || !folder.isEmpty()) {
-      std::fprintf(stderr, "korvelin-editor: onbekend argument: %s\n%s", argv[i], kUsage);
+      korvelin::printErrorLine(std::string("onbekend argument: ") + argv[i], kProgram);
+      std::fputs(kUsage, stderr);
       return 2;
     }
     folder = QString::fromLocal8Bit(argv[i]);
@@ -53,7 +58,7 @@ int main(int argc, char* argv[]) {
   if (folder.isEmpty())
     folder = QFile::decodeName(korvelin::chosenProgramFolder({}).c_str());
   if (!QFileInfo(folder).isDir()) {
-    std::fprintf(stderr, "korvelin-editor: %s is geen map\n", qPrintable(folder));
+    korvelin::printErrorLine(folder.toLocal8Bit().toStdString() + " is geen map", kProgram);
     return 2;
   }
 

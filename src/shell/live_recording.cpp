@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/live_recording.h"
 
-#include <cstdio>
+#include "text/error_line.h"
 
 namespace korvelin {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr int kSyncIntervalMs = 1000;
 
 void report(const std::string& message) {
-  std::fprintf(stderr, "korvelin: %s\n", message.c_str());
+  printErrorLine(message);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/error_line.h"
+
 namespace korvelin {
 
 namespace {
@@ -25,8 +27,7 @@ std::vector<HeldMessage> heldMessages;
 // on, on failure the one line below says all a player needs.
 void whileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fputs("korvelin: the game needs a graphical desktop, and no display could be opened\n",
-               stderr);
+    printErrorLine("the game needs a graphical desktop, and no display could be opened");
     std::fflush(nullptr);
     std::_Exit(1);
   }

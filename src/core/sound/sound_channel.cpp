@@ -2,17 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sound_channel.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "sound/wav_check.h"
 
 namespace korvelin {
-
-void warnOnStandardError(const std::string& text) {
-  std::fprintf(stderr, "korvelin: %s\n", text.c_str());
-}
 
 void SoundChannel::play(const std::string& path) {
   // An interrupted effect is thrown away, never replayed: the audio layer would first repeat

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "text/error_line.h"
+
 namespace korvelin {
 
 // One loaded sound, ready to play once.
@@ -25,17 +27,17 @@ class SoundBackend {
   virtual void prepare() {}
 };
 
-// Writes one line to standard error in the program's name.
-void warnOnStandardError(const std::string& text);
-
 // The game's single sound channel: a new request cuts off the effect playing, and a missing
 // file is silence. So is a file the audio layer could not play, which is reported once a run,
 // however often it is asked for. Nothing here ever waits for a sound or asks whether one
 // still plays.
 class SoundChannel {
  public:
+  // Tells the player on standard error.
+  static void printWarning(const std::string& text) { printErrorLine(text); }
+
   using Warn = std::function<void(const std::string& text)>;
-  explicit SoundChannel(SoundBackend& backend, Warn warn = warnOnStandardError)
+  explicit SoundChannel(SoundBackend& backend, Warn warn = printWarning)
       : backend_(backend), warn_(std::move(warn)) {}
   void play(const std::string& path);
   void prepare() { backend_.prepare(); }
