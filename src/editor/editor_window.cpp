@@ -17,7 +17,7 @@
 #include "editor/edit_operations.h"
 #include "editor/level_storage.h"
 #include "game/series.h"
-#include "levels/brick_picture.h"
+#include "levels/brick_sprite.h"
 #include "render/pictures.h"
 
 namespace korvelin::editor {

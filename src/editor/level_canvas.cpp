@@ -9,7 +9,7 @@
 
 #include "editor/canvas_tool.h"
 #include "game/playfield.h"
-#include "levels/brick_picture.h"
+#include "levels/brick_sprite.h"
 #include "levels/level_limits.h"
 #include "render/colours.h"
 #include "render/playfield_painter.h"

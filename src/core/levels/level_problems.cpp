@@ -11,7 +11,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "levels/brick_picture.h"
+#include "levels/brick_sprite.h"
 #include "levels/level_limits.h"
 
 namespace korvelin {

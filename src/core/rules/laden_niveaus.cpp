@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/frm_morvane.h"
-#include "levels/brick_picture.h"
+#include "levels/brick_sprite.h"
 #include "levels/level_file.h"
 
 namespace korvelin {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "levels/brick_picture.h"
+#include "levels/brick_sprite.h"
 
 namespace korvelin {
 
