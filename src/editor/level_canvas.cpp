@@ -102,28 +102,22 @@ bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool sel
   const std::vector<BrickRecord>& bricks = document_.bricks();
   const QRectF widget = rect();
   bool whole = true;
-  // Box[0] is the hidden template, as in the game, so a brick of an unusual colour code takes
-  // its picture there too.
-  std::vector<Sprite> Box{design_.Box.front()};
-  Box.reserve(bricks.size() + 1);
+  std::vector<Sprite> sprites;
+  sprites.reserve(bricks.size());
   std::vector<QRectF> marks;
   for (std::size_t i = 0; i < bricks.size(); ++i) {
     if (document_.isSelected(i) != selected)
       continue;
     const BrickRecord& brick = bricks[i];
-    Sprite sprite = Box.front();
-    sprite.Visible = true;
-    sprite.Top = brick.Top;
-    sprite.Left = brick.Left;
-    sprite.picture = brickPicture(brick.code, sprite.picture);
-    Box.push_back(sprite);
+    // From the game's hidden template, so a brick of an unusual colour code looks as in play.
+    sprites.push_back(brickSprite(brick, design_.Box.front()));
     if (selected) {
       const QRectF box = scale.rect(brick.Left, brick.Top, kBrickWidth, kBrickHeight);
       marks.push_back(box);
       whole = whole && widget.contains(box);
     }
   }
-  PlayfieldPainter(painter, scale).bricks(Box, static_cast<int>(Box.size()));
+  PlayfieldPainter(painter, scale).bricks(sprites);
   painter.setPen(QPen(colours::kCyan, 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawRects(marks.data(), static_cast<int>(marks.size()));

@@ -65,9 +65,8 @@ void PlayfieldPainter::line(const LineShape& line) {
   painter_.drawLine(scale_.point(line.X1, line.Y1), scale_.point(line.X2, line.Y2));
 }
 
-void PlayfieldPainter::bricks(const std::vector<Sprite>& Box, int NextBox) {
-  const std::size_t end = std::min(Box.size(), static_cast<std::size_t>(std::max<int>(NextBox, 1)));
-  for (std::size_t i = 1; i < end; ++i) sprite(Box[i]);
+void PlayfieldPainter::bricks(std::span<const Sprite> bricks) {
+  for (const Sprite& brick : bricks) sprite(brick);
 }
 
 void PlayfieldPainter::labels(const MainWindowDesign& window) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QPainter>
-#include <vector>
+#include <span>
 
 #include "game/design_state.h"
 #include "render/label_captions.h"
@@ -21,8 +21,8 @@ class PlayfieldPainter {
   void sprite(const Sprite& sprite);
   // The red line under the paddle.
   void line(const LineShape& line);
-  // The bricks Box(1) to Box(NextBox - 1), in the order the brick pass meets them.
-  void bricks(const std::vector<Sprite>& Box, int NextBox);
+  // Bricks in the order given: the one drawn last lies on top.
+  void bricks(std::span<const Sprite> bricks);
   // The status row, the pause hint and the "bye bye" banner.
   void labels(const MainWindowDesign& window);
   // Only the labels that may touch `area`: a label's text can run past its box sideways, so

@@ -23,12 +23,8 @@ std::array<Label, 7> labelsOf(const MainWindowDesign& window) {
           window.lblScore, window.lblPauze,  window.lblEinde};
 }
 
-// Bricks Box(1) to Box(NextBox - 1): those the painter draws.
-std::pair<const Sprite*, const Sprite*> drawnBricks(const frmMorvane& game) {
-  const std::vector<Sprite>& box = game.window.Box;
-  const std::size_t end =
-      std::min(box.size(), static_cast<std::size_t>(std::max<int>(game.state.NextBox, 1)));
-  return {box.data() + std::min<std::size_t>(1, end), box.data() + end};
+std::span<const Sprite> drawnBricks(const frmMorvane& game) {
+  return bricksInPlay(game.window.Box, game.state.NextBox);
 }
 
 }  // namespace
@@ -66,21 +62,21 @@ QRegion BackdropCache::follow(const frmMorvane& game, const QSize& size, qreal p
 
 QRegion BackdropCache::changedArea(const frmMorvane& game) const {
   const QRect all(QPoint(0, 0), image_.deviceIndependentSize().toSize());
-  const auto [first, end] = drawnBricks(game);
+  const std::span<const Sprite> bricks = drawnBricks(game);
   const MainWindowDesign& window = game.window;
-  if (static_cast<std::size_t>(end - first) != bricks_.size() || !(window.Line1 == line_) ||
+  if (bricks.size() != bricks_.size() || !(window.Line1 == line_) ||
       !(window.lblEinde == labels_.back())) {
     return all;
   }
   QRegion area;
   std::size_t changed = 0;
   for (std::size_t i = 0; i < bricks_.size(); ++i) {
-    if (first[i] == bricks_[i])
+    if (bricks[i] == bricks_[i])
       continue;
     if (++changed > kMostBricksRedrawn)
       return all;
     area += spriteArea(scale_, bricks_[i]);
-    area += spriteArea(scale_, first[i]);
+    area += spriteArea(scale_, bricks[i]);
   }
   const auto lives = livesOf(window);
   for (std::size_t i = 0; i < lives.size(); ++i) {
@@ -107,7 +103,7 @@ void BackdropCache::drawAll(const frmMorvane& game) {
   QPainter painter(&image_);
   PlayfieldPainter playfield(painter, scale_);
   playfield.line(game.window.Line1);
-  playfield.bricks(game.window.Box, game.state.NextBox);
+  playfield.bricks(drawnBricks(game));
   for (const Sprite& life : livesOf(game.window)) playfield.sprite(life);
   remember(game);
 }
@@ -119,18 +115,17 @@ void BackdropCache::drawArea(const frmMorvane& game, const QRegion& area) {
   painter.fillRect(bounds, Qt::black);
   PlayfieldPainter playfield(painter, scale_);
   playfield.line(game.window.Line1);
-  const auto [first, end] = drawnBricks(game);
-  for (const Sprite* brick = first; brick != end; ++brick) {
-    if (brick->Visible && spriteArea(scale_, *brick).intersects(bounds))
-      playfield.sprite(*brick);
+  for (const Sprite& brick : drawnBricks(game)) {
+    if (brick.Visible && spriteArea(scale_, brick).intersects(bounds))
+      playfield.sprite(brick);
   }
   for (const Sprite& life : livesOf(game.window)) playfield.sprite(life);
   remember(game);
 }
 
 void BackdropCache::remember(const frmMorvane& game) {
-  const auto [first, end] = drawnBricks(game);
-  bricks_.assign(first, end);
+  const std::span<const Sprite> bricks = drawnBricks(game);
+  bricks_.assign(bricks.begin(), bricks.end());
   lives_ = livesOf(game.window);
   line_ = game.window.Line1;
   labels_ = labelsOf(game.window);

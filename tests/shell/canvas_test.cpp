@@ -69,7 +69,7 @@ QImage freshPicture(const frmMorvane& game, const QSize& size) {
   PlayfieldPainter playfield(painter, TwipScale::fit(size));
   const MainWindowDesign& window = game.window;
   playfield.line(window.Line1);
-  playfield.bricks(window.Box, game.state.NextBox);
+  playfield.bricks(bricksInPlay(window.Box, game.state.NextBox));
   for (const Sprite* sprite :
        {&window.life1, &window.life2, &window.life3, &window.imgPaletje, &window.imgBalletje}) {
     playfield.sprite(*sprite);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/design_state.h"
 
+#include <algorithm>
+
 #include "game/playfield.h"
 
 namespace korvelin {
@@ -37,5 +39,12 @@ MainWindowDesign::MainWindowDesign()
       lblScore{"0", 10920, 7440, 615, 375},
       lblPauze{"Om te pauzeren : klik op P", 360, 6840, 3615, 375},
       lblEinde{"bye bye", 960, 240, 8295, 6255, false} {}
+
+std::span<const Sprite> bricksInPlay(const std::vector<Sprite>& Box, int NextBox) {
+  // Box(0), the template, is never in play; NextBox may lag behind a Box still being filled.
+  const std::size_t end = std::min(Box.size(), static_cast<std::size_t>(std::max(NextBox, 1)));
+  const std::size_t first = std::min<std::size_t>(1, end);
+  return std::span<const Sprite>(Box).subspan(first, end - first);
+}
 
 }  // namespace korvelin

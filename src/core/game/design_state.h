@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/menu.h"
@@ -37,5 +38,8 @@ struct MainWindowDesign {
 
   MenuTree menu;
 };
+
+// The bricks in play, Box(1) to Box(NextBox - 1), in the order the brick pass meets them.
+std::span<const Sprite> bricksInPlay(const std::vector<Sprite>& Box, int NextBox);
 
 }  // namespace korvelin

@@ -20,4 +20,13 @@ Picture brickPicture(double code, Picture templatePicture) {
   return colourPicture(code).value_or(templatePicture);
 }
 
+Sprite brickSprite(const BrickRecord& record, const Sprite& templateBrick) {
+  Sprite brick = templateBrick;
+  brick.Visible = true;
+  brick.Top = record.Top;
+  brick.Left = record.Left;
+  brick.picture = brickPicture(record.code, templateBrick.picture);
+  return brick;
+}
+
 }  // namespace korvelin

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/sprite.h"
+#include "levels/level_file.h"
 
 namespace korvelin {
 
@@ -14,5 +15,9 @@ std::optional<Picture> colourPicture(double code);
 
 // The picture a brick of that code gets: any code but 1 to 4 keeps the template's picture.
 Picture brickPicture(double code, Picture templatePicture);
+
+// The brick a level record makes: a visible copy of the template Box(0) at the record's place,
+// with the picture its colour code chooses.
+Sprite brickSprite(const BrickRecord& record, const Sprite& templateBrick);
 
 }  // namespace korvelin

@@ -24,12 +24,7 @@ void frmMorvane::LadenNiveaus(std::int16_t num) {
   window.Box.reserve(window.Box.size() + level.bricks.size());
   const Sprite templateBrick = window.Box.front();
   for (const BrickRecord& record : level.bricks) {
-    Sprite brick = templateBrick;
-    brick.Visible = true;
-    brick.Top = record.Top;
-    brick.Left = record.Left;
-    brick.picture = brickPicture(record.code, templateBrick.picture);
-    window.Box.push_back(brick);
+    window.Box.push_back(brickSprite(record, templateBrick));
     ++state.NextBox;
   }
   backdropChanged();
