@@ -7,22 +7,10 @@
 #include <memory>
 
 #include "game/frm_morvane.h"
+#include "replay/scripted_platform.h"
 
 namespace korvelin {
 namespace {
-
-class SilentPlatform : public Platform {
- public:
-  explicit SilentPlatform(std::string folder) : folder_(std::move(folder)) {}
-  float screenWidth() const override { return 12000; }
-  std::string programFolder() const override { return folder_; }
-  void playSound(const std::string&) override {}
-  Answer showMessage(const Message&) override { return Answer::Ok; }
-  void window(WindowCommand) override {}
-
- private:
-  std::string folder_;
-};
 
 // A game whose level 1 holds `bricks` bricks, laid in rows left of x 10000 and overlapping
 // once the rows are full, so the ball bouncing up and down at the right never clears it.
@@ -54,7 +42,7 @@ class BenchGame {
 
  private:
   std::filesystem::path folder_;
-  SilentPlatform platform_;
+  ScriptedPlatform platform_;
   Morvane module_;
   std::unique_ptr<frmMorvane> frm_;
 };
@@ -79,7 +67,8 @@ void BM_LoadLevel(benchmark::State& state) {
     frm.AllesWissen();
     frm.LadenNiveaus(1);
   }
-  if (frm.state.NextBox != 32767) state.SkipWithError("the level did not load whole");
+  if (frm.state.NextBox != 32767)
+    state.SkipWithError("the level did not load whole");
 }
 BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
 

@@ -11,10 +11,10 @@
 #include <QScreen>
 
 #include "game/playfield.h"
+#include "render/pictures.h"
 #include "shell/farewell_window.h"
 #include "shell/info_window.h"
 #include "shell/intro_window.h"
-#include "render/pictures.h"
 #include "shell/window_placement.h"
 
 namespace korvelin {
@@ -159,11 +159,8 @@ void GameShell::playSound(const std::string& path) {
 
 Answer GameShell::showMessage(const Message& message) {
   // A replay answers from its file and never waits for the player.
-  if (replayFeed_) {
-    if (message.buttons == Buttons::Ok)
-      return Answer::Ok;
-    return replayAnswer_ ? Answer::Yes : Answer::No;
-  }
+  if (replayFeed_)
+    return replayFeed_->answer(message);
   return askPlayer(message);
 }
 
@@ -218,7 +215,6 @@ void GameShell::feedReplay() {
     const auto event = replayFeed_->next(game_.passesRun(), game_.pacer().running());
     if (!event)
       break;
-    replayAnswer_ = event->yes;
     apply(game_, *event);
     afterInput();
   }

@@ -9,17 +9,17 @@
 #include <functional>
 #include <memory>
 
+#include "cli/options.h"
 #include "game/frm_morvane.h"
 #include "replay/input_recorder.h"
 #include "replay/replay_feed.h"
-#include "sound/sound_channel.h"
 #include "shell/clock.h"
 #include "shell/key_relay.h"
 #include "shell/main_window.h"
 #include "shell/message_dialog.h"
-#include "cli/options.h"
 #include "shell/pace_report.h"
 #include "shell/pass_scheduler.h"
+#include "sound/sound_channel.h"
 
 namespace korvelin {
 
@@ -82,7 +82,6 @@ class GameShell : public QObject, public Platform {
   frmMorvane game_;
   InputRecorder recorder_;
   std::optional<ReplayFeed> replayFeed_;
-  bool replayAnswer_ = false;  // the recorded answer to the box the replay opens
   bool replayStarted_ = false;
   bool playingOneLevel_ = false;
   PassScheduler scheduler_;

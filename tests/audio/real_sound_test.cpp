@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <numbers>
 
-#include "game/frm_morvane.h"
 #include "audio/qt_sound_backend.h"
+#include "game/frm_morvane.h"
+#include "replay/scripted_platform.h"
 #include "sound/sound_channel.h"
 
 using namespace korvelin;
@@ -68,25 +69,18 @@ double amplitude(const QByteArray& recording, double hertz) {
   return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / n;
 }
 
-// The game's platform reduced to its sound: every request goes to the real channel.
-class SoundOnlyPlatform : public Platform {
+// The game's outside with real sound: every request also goes to the real channel.
+class SoundingPlatform : public ScriptedPlatform {
  public:
-  SoundOnlyPlatform(std::string folder, SoundChannel& channel)
-      : folder_(std::move(folder)), channel_(channel) {}
+  SoundingPlatform(std::string folder, SoundChannel& channel)
+      : ScriptedPlatform(std::move(folder)), channel_(channel) {}
 
-  float screenWidth() const override { return 12000; }
-  std::string programFolder() const override { return folder_; }
   void playSound(const std::string& path) override {
+    ScriptedPlatform::playSound(path);
     channel_.play(path);
-    requested.push_back(path);
   }
-  Answer showMessage(const Message&) override { return Answer::Ok; }
-  void window(WindowCommand) override {}
-
-  std::vector<std::string> requested;
 
  private:
-  std::string folder_;
   SoundChannel& channel_;
 };
 
@@ -176,7 +170,7 @@ class RealSoundTest : public QObject {
 
     QtSoundBackend backend;
     SoundChannel channel(backend);
-    SoundOnlyPlatform platform(folder.toStdString(), channel);
+    SoundingPlatform platform(folder.toStdString(), channel);
     Morvane module;
     frmMorvane game(platform, module);
     game.Start();
@@ -185,7 +179,7 @@ class RealSoundTest : public QObject {
     while (game.state.Score == 0 && game.passesRun() < 100) {
       game.deliverCounts(game.pacer().countsUntilNextPass());
     }
-    QCOMPARE(platform.requested.back(), (folder + "/Geluid/geraakt.wav").toStdString());
+    QCOMPARE(platform.sounds.back(), (folder + "/Geluid/geraakt.wav").toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 990) > 0.2, 5000);
   }
 

@@ -8,23 +8,6 @@
 
 namespace korvelin::testing {
 
-Answer FakePlatform::showMessage(const Message& message) {
-  messages.push_back(message);
-  if (answers.empty())
-    return Answer::Ok;
-  const Answer answer = answers.front();
-  answers.pop_front();
-  return answer;
-}
-
-std::vector<std::string> FakePlatform::soundFiles() const {
-  std::vector<std::string> files;
-  for (const std::string& path : sounds) {
-    files.push_back(std::filesystem::path(path).filename().string());
-  }
-  return files;
-}
-
 ProgramFolder::ProgramFolder() {
   std::random_device seed;
   path_ = std::filesystem::temp_directory_path() / ("korvelin-test-" + std::to_string(seed()));

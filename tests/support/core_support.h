@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,32 +11,9 @@
 #include "game/frm_morvane.h"
 #include "levels/level_file.h"
 #include "levels/level_writer.h"
+#include "replay/scripted_platform.h"
 
 namespace korvelin::testing {
-
-// Records what the game asks of the outside and answers message boxes from a script.
-class FakePlatform : public Platform {
- public:
-  explicit FakePlatform(std::string folder) : folder_(std::move(folder)) {}
-
-  float screenWidth() const override { return width; }
-  std::string programFolder() const override { return folder_; }
-  void playSound(const std::string& path) override { sounds.push_back(path); }
-  Answer showMessage(const Message& message) override;
-  void window(WindowCommand command) override { windowCommands.push_back(command); }
-
-  // The file names of the sounds requested, in order.
-  std::vector<std::string> soundFiles() const;
-
-  float width = 12000;
-  std::vector<std::string> sounds;
-  std::vector<Message> messages;
-  std::deque<Answer> answers;  // answered in turn; OK when empty
-  std::vector<WindowCommand> windowCommands;
-
- private:
-  std::string folder_;
-};
 
 // A program folder of its own for each test, removed afterwards.
 class ProgramFolder {
@@ -73,7 +49,7 @@ class GameTest : public ::testing::Test {
   void placeBall(float left, float top, double stepX, double stepY);
 
   ProgramFolder folder;
-  FakePlatform platform;
+  ScriptedPlatform platform;
   Morvane module;
   frmMorvane frm;
 };

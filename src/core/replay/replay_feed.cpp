@@ -9,7 +9,14 @@ std::optional<InputEvent> ReplayFeed::next(std::uint64_t passesRun, bool gameRun
     return std::nullopt;
   if (next_->pass > passesRun && gameRunning)
     return std::nullopt;
+  lastYes_ = next_->yes;
   return *next_++;
+}
+
+Answer ReplayFeed::answer(const Message& message) const {
+  if (message.buttons == Buttons::Ok)
+    return Answer::Ok;
+  return lastYes_ ? Answer::Yes : Answer::No;
 }
 
 bool ReplayFeed::finished(std::uint64_t passesRun, bool gameRunning) const {

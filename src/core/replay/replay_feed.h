@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "game/platform.h"
 #include "replay/input_event.h"
 
 namespace korvelin {
@@ -19,12 +20,16 @@ class ReplayFeed {
   // The next event due after `passesRun` passes. While no game runs no pass can come, so the
   // next event is due at once then.
   std::optional<InputEvent> next(std::uint64_t passesRun, bool gameRunning);
+  // What the player answered, in the recorded game, to the box the last event handed out
+  // opens: OK to a message, the recorded yes or no to a question.
+  Answer answer(const Message& message) const;
   // True once every event is handed out and the replay's last pass has come, or cannot come.
   bool finished(std::uint64_t passesRun, bool gameRunning) const;
 
  private:
   Replay replay_;
   InputEvents::Iterator next_;
+  bool lastYes_ = false;
 };
 
 }  // namespace korvelin
