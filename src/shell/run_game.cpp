@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/run_game.h"
+
+#include <QApplication>
+
+#include "audio/qt_sound_backend.h"
+#include "shell/game_shell.h"
+#include "shell/live_recording.h"
+#include "shell/open_desktop.h"
+#include "shell/quit_on_signal.h"
+
+namespace korvelin {
+
+int runGame(char* programName, const Options& options, const std::filesystem::path& programFolder,
+            std::optional<Replay> replay, std::unique_ptr<RecordingFile> recordingFile) {
+  // A frame sends the X server a few small boxes. Through shared memory each would first wait
+  // for the server to be done with the last one, a round trip a frame that costs more than
+  // sending the pixels along.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+    qputenv("QT_XCB_NO_MITSHM", "1");
+  // The game wakes a hundred times a second in play; Qt's own event loop checks its sources on
+  // each wake-up for less than GLib's does, and the game has nothing that needs GLib's.
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+    qputenv("QT_NO_GLIB", "1");
+  // The command line is read already; the toolkit sees only the program's name.
+  int toolkitArgc = 1;
+  const auto application = openDesktop(toolkitArgc, &programName);
+  QCoreApplication::setApplicationName("Korvelin");
+  // The program ends through its farewell window, not when a window happens to be the last.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QuitOnSignal quitOnSignal;
+  // The sound outlives the main window, so the end sound plays on during the farewell.
+  QtSoundBackend backend;
+  SoundChannel sound(backend);
+  QtMessageDialog dialog;
+  SteadyClock clock;
+  GameShell shell(options, programFolder, sound, dialog, clock,
+                  [](int status) { QApplication::exit(status); });
+  if (replay)
+    shell.replay(std::move(*replay));
+  std::optional<LiveRecording> recording;
+  if (recordingFile) {
+    recording.emplace(std::move(recordingFile));
+    shell.recordTo([&recording](const InputEvent& event) { recording->add(event); });
+  }
+  shell.start();
+  const int status = QApplication::exec();
+  if (recording && !recording->finish(shell.game().passesRun()))
+    return status == 0 ? 1 : status;
+  return status;
+}
+
+}  // namespace korvelin
