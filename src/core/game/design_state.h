@@ -10,31 +10,35 @@
 
 namespace korvelin {
 
-// What every load of the main window shows: its sprites, labels, line and menu.
+// What every load of the main window shows: its sprites, labels, line and menu, named as the
+// game's window names its controls (img: a picture, lbl: a label, mnu: a menu item).
 // Restart replaces the whole of it with a fresh copy; the game fields live elsewhere.
 struct MainWindowDesign {
   MainWindowDesign();
 
-  Sprite imgBalletje;
-  Sprite imgPaletje;
+  Sprite imgBalletje;  // the ball ("balletje")
+  Sprite imgPaletje;   // the paddle ("paletje")
   // Box[0] is the hidden template; the bricks in play are Box[1] to Box[NextBox - 1].
   std::vector<Sprite> Box;
+  // The hidden sources of the four brick pictures, by colour code 1 to 4. "Blauw" (blue) holds
+  // the violet picture: code 1 gives violet bricks.
   Sprite imgBlauw;
-  Sprite imgGroen;
-  Sprite imgGeel;
-  Sprite imgRood;
+  Sprite imgGroen;  // green, code 2
+  Sprite imgGeel;   // yellow, code 3
+  Sprite imgRood;   // red, code 4
+  // The spare paddles in the status row, shown while that many chances remain.
   Sprite life1;
   Sprite life2;
   Sprite life3;
-  LineShape Line1;
+  LineShape Line1;  // the red floor line under the paddle: a ball past it is lost
 
-  Label Label1;
-  Label lblKansen;
-  Label Label2;
-  Label Label3;
-  Label lblScore;
-  Label lblPauze;
-  Label lblEinde;
+  Label Label1;     // "Je hebt nog" (you have ... left)
+  Label lblKansen;  // the chances left
+  Label Label2;     // "kans(en)" (chance(s))
+  Label Label3;     // "je  score :"
+  Label lblScore;   // the score
+  Label lblPauze;   // "Om te pauzeren : klik op P" (press P to pause)
+  Label lblEinde;   // "bye bye", shown by Stop
 
   MenuTree menu;
 };

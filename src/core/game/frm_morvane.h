@@ -13,10 +13,13 @@
 
 namespace korvelin {
 
+// Which of the ball's steps a brick hit turns back: `right` StepX, `up` StepY.
 enum class HitSide { right, up };
 
-// The main window: owner of the game state and the playfield, and every operation on them.
-// The front end feeds it keys, menu commands and counts, and draws `window` after each.
+// The game's main window `frmMorvane` ("form Morvane"), without a toolkit: the owner of the
+// game state and the playfield, and every operation on them. The front end feeds it keys, menu
+// commands and counts, and draws `window` after each. Its rules are in the rules folder: one
+// pass, the bricks, the paddle, lost balls and levels, and the level loader.
 class frmMorvane {
  public:
   frmMorvane(Platform& platform, Morvane& module);
@@ -41,26 +44,36 @@ class frmMorvane {
   std::uint64_t backdropChanges() const { return backdropChanges_; }
   std::uint64_t menuChanges() const { return menuChanges_; }
 
-  // Commands that begin a game.
+  // Commands that begin a game: "Begin met het spel !" (a pass every 100,000 counts),
+  // "Opnieuw spelen" (the window reset, a pass every 1,000,000 counts) and "Reeks n" (series n,
+  // then Restart).
   void Start();
   void Restart();
   void Series(std::int16_t n);
 
-  // Settings, help and stop.
+  // Settings, help and stop: a difficulty item; the paddle width and ball size of the
+  // difficulty; "Snelheid aanpassen" (asks, then disables itself); "Uitleg bij het spel";
+  // "Stoppen" (the end sound, "bye bye", the farewell window).
   void ChooseDifficulty(std::int16_t chosen);
   void ApplyDifficulty();
   void AskSpeed();
   void ShowHelp();
   void Stop();
 
-  // One pass of the game.
+  // One pass of the game: the ball's step with its bounces, brick hits, lost ball and cleared
+  // level; then the paddle's step by the arrow held.
   void GameTick();
   void MovePaddle();
 
+  // The brick hit (`hos`): brick `boxindex` is knocked out, scores, and turns the ball back.
   void hos(HitSide Side, std::int16_t boxindex);
+  // "Erase all" (AllesWissen): removes every brick and puts the ball back on the paddle.
   void AllesWissen();
+  // Plays the end sound; a game over goes on showing the playfield until a new game begins.
   void GameOver();
+  // "Load levels" (LadenNiveaus): adds the bricks of level `num` of the series from its file.
   void LadenNiveaus(std::int16_t num);
+  // Asks for one of the five sound effects from the program folder's Geluid.
   void sound(Sound effect);
 
  private:
