@@ -44,6 +44,20 @@ else
   passes=$((passes + 1))
 fi
 
+# Catches any change to what the game does: the trace of each of these replays, pass for
+# pass, is the one it gave when it was recorded (trace_digests: digest, replay, program folder).
+while read -r digest replay folder; do
+  got=$("$korvelin" --replay "$2/$replay" --headless --trace --program-folder "$2/$folder" |
+    sha256sum | cut -d' ' -f1)
+  if [[ $got != "$digest" ]]; then
+    echo "FAIL trace-unchanged $replay: the game plays differently"
+    failures=$((failures + 1))
+  else
+    echo "ok   trace-unchanged $replay"
+    passes=$((passes + 1))
+  fi
+done <"$(dirname "$0")/trace_digests"
+
 printf '0 menu mnuStart\n5 keyup 38\n3 keydown 38\nend 9\n' >"$work/backwards.replay"
 expect refused-replay 2 'backwards.replay:3: the pass counts go back' -- \
   "$korvelin" --replay "$work/backwards.replay" --headless
