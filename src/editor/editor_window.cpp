@@ -17,6 +17,7 @@
 #include "editor/edit_operations.h"
 #include "editor/level_storage.h"
 #include "levels/brick_picture.h"
+#include "ui/game_menu.h"
 #include "ui/pictures.h"
 
 namespace korvelin::editor {
@@ -64,6 +65,7 @@ EditorWindow::EditorWindow(QString programFolder, QString game, AuthorDialogs* d
   addDockWidget(Qt::RightDockWidgetArea, dock);
 
   buildActions();
+  new MenuBarKeys(*this);
   buildToolBar();
   buildStatusBar();
 
