@@ -19,6 +19,7 @@
 #include "game/series.h"
 #include "levels/brick_sprite.h"
 #include "render/pictures.h"
+#include "shell/game_menu.h"
 
 namespace korvelin::editor {
 
@@ -65,6 +66,7 @@ EditorWindow::EditorWindow(QString programFolder, QString game, AuthorDialogs* d
   addDockWidget(Qt::RightDockWidgetArea, dock);
 
   buildActions();
+  new MenuBarKeys(*this);
   buildToolBar();
   buildStatusBar();
 

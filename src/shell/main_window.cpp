@@ -46,6 +46,7 @@ MainWindow::MainWindow(const frmMorvane& game, const Clock& clock)
   setCentralWidget(canvas_);
   // Every key goes to the window itself, never to a control.
   setFocusPolicy(Qt::StrongFocus);
+  new MenuBarKeys(*this);
 }
 
 void MainWindow::refresh() {
