@@ -13,13 +13,13 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "desktop/menu_bar_keys.h"
 #include "editor/brick_clipboard.h"
 #include "editor/edit_operations.h"
 #include "editor/level_storage.h"
 #include "game/series.h"
 #include "levels/brick_sprite.h"
 #include "render/pictures.h"
-#include "shell/game_menu.h"
 
 namespace korvelin::editor {
 

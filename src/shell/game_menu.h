@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QAction>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QObject>
 #include <array>
@@ -34,25 +33,6 @@ class GameMenu : public QObject {
  private:
   std::array<QAction*, kMenuItemCount> actions_{};
   std::optional<std::uint64_t> followed_;
-};
-
-// Opens the first menu of a window's menu bar from the keyboard, as desktop programs do: F10,
-// or Alt pressed and let go with no other key or button in between. Arrows and Return choose
-// in it, Escape closes it and hands the keys back to the window. Captions and items are left
-// as they are: nothing needs an access key.
-class MenuBarKeys : public QObject {
- public:
-  explicit MenuBarKeys(QMainWindow& window);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void watchAlt(bool on);
-  void open();
-
-  QMainWindow& window_;
-  bool altAlone_ = false;
 };
 
 }  // namespace korvelin

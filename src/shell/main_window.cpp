@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <optional>
 
+#include "desktop/menu_bar_keys.h"
 #include "shell/window_placement.h"
 
 namespace korvelin {
