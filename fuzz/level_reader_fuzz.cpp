@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const korvelin::LevelProblem& problem : korvelin::checkLevelRead(level)) {
     require(problem.brick == korvelin::kNoBrick || problem.brick < level.bricks.size());
-    require(problem.otherBrick == korvelin::kNoBrick || problem.otherBrick < problem.brick);
-    require(problem.kind == korvelin::ProblemKind::Unreadable || problem.line > 0);
+    for (std::size_t other : problem.overlapped) require(other < problem.brick);
+    require(problem.overlapped.size() <= problem.overlappedCount);
+    require(problem.kind == korvelin::ProblemKind::Unreadable ||
+            problem.kind == korvelin::ProblemKind::NoBricks || problem.line > 0);
   }
 
   const std::string written = korvelin::formatLevel(level.bricks);

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "levels/level_check.h"
+#include "levels/level_file.h"
 #include "replay/headless_replay.h"
 #include "replay/replay_file.h"
 #include "text/error_line.h"
@@ -52,8 +53,9 @@ int printCommand(std::string_view text) {
 }
 
 int checkLevelsCommand(const Options& options, const std::filesystem::path& programFolder) {
-  const std::filesystem::path folder =
-      options.levelsFolder.empty() ? programFolder / "Data" : options.levelsFolder;
+  const std::filesystem::path folder = options.levelsFolder.empty()
+                                           ? programFolder / kLevelFolderName
+                                           : levelFolderIn(options.levelsFolder);
   return afterOutput(checkLevels(folder, std::cout));
 }
 

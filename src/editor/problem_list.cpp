@@ -117,15 +117,11 @@ void ProblemList::paintEvent(QPaintEvent* event) {
 
 void ProblemList::showBricks(const QModelIndex& index) {
   const LevelProblem& problem = model_.problems()[static_cast<std::size_t>(index.row())];
-  std::vector<std::size_t> bricks;
-  for (std::size_t brick : {problem.brick, problem.otherBrick}) {
-    if (brick != kNoBrick && brick < document_.size())
-      bricks.push_back(brick);
-  }
-  if (bricks.empty())
+  // The brick the problem is about, alone: a Delete then takes only that one away.
+  if (problem.brick >= document_.size())
     return;
-  std::sort(bricks.begin(), bricks.end());
-  document_.select(bricks, false);
+  const std::size_t brick[] = {problem.brick};
+  document_.select(brick, false);
 }
 
 }  // namespace korvelin::editor

@@ -211,8 +211,13 @@ TEST(CheckLevels, TellsEachProblemAtItsPlaceAndFailsOnErrorsOnly) {
       {"morvLevel21", "480,960,1\r\n480,1000,1\r\n",
        "morvLevel21:2:1: warning: brick 2 overlaps brick 1\n", 0},
       {"morvLevel23", tooMany, "morvLevel23:32767:1: error: brick 32767 is one too many", 1},
-      {"morvLevel23", tooMany, "morvLevel23: 32766 bricks (1 error, 32766 warnings)\n", 1},
-      {"morvLevel31", "", "morvLevel31: 0 bricks\n", 0},
+      {"morvLevel23", tooMany, "morvLevel23: 32766 bricks (1 error, 32765 warnings)\n", 1},
+      {"morvLevel31", "", "morvLevel31: warning: the level has no bricks, so the game moves on", 0},
+      {"morvLevel31", "", "morvLevel31: 0 bricks (0 errors, 1 warning)\n", 0},
+      {"morvLevel32", "0,0,1\r\n0,0,1\r\n0,0,1\r\n",
+       "morvLevel32:3:1: warning: brick 3 overlaps bricks 1 and 2\n", 0},
+      {"morvLevel32", tooMany.substr(0, 60 * 11),
+       "warning: brick 11 overlaps bricks 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10\n", 0},
   };
   for (const CheckCase& c : cases) {
     folder.writeLevel(c.file, c.text);
@@ -226,6 +231,21 @@ TEST(CheckLevels, TellsEachProblemAtItsPlaceAndFailsOnErrorsOnly) {
   EXPECT_NE(checked(data, status).find("morvLevel32: error: the file is missing\n"),
             std::string::npos);
   EXPECT_EQ(status, 1);
+}
+
+// Catches a program folder taken for a folder of nine missing level files, and a folder of
+// levels (named Data or not) taken for a program folder.
+TEST(LevelFolderIn, AProgramFolderLeadsToItsDataAndALevelFolderIsItself) {
+  ProgramFolder folder;
+  const std::filesystem::path data = folder.path() / "Data";
+  EXPECT_EQ(levelFolderIn(folder.path()), data);
+  EXPECT_EQ(levelFolderIn(data), data);
+  std::filesystem::create_directory(data / "Data");
+  folder.writeLevel("morvLevel23", "480,960,1\r\n");
+  EXPECT_EQ(levelFolderIn(data), data);
+  const std::filesystem::path empty = folder.path() / "empty";
+  std::filesystem::create_directory(empty);
+  EXPECT_EQ(levelFolderIn(empty), empty);
 }
 
 // Catches nine "missing" lines, or a loop told as missing, where the folder itself is wrong.

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "levels/level_limits.h"
 #include "support/core_support.h"
@@ -20,20 +22,23 @@ constexpr std::size_t kNone = kNoBrick;
 struct Expected {
   ProblemKind kind;
   std::size_t brick;
-  std::size_t otherBrick;
+  std::vector<std::size_t> overlapped;
   int line, column;
 };
 
 std::string show(const LevelProblem& p) {
-  return "kind " + std::to_string(static_cast<int>(p.kind)) + " brick " +
-         std::to_string(static_cast<long long>(p.brick)) + " other " +
-         std::to_string(static_cast<long long>(p.otherBrick)) + " at " + std::to_string(p.line) +
-         ":" + std::to_string(p.column);
+  std::string text = "kind " + std::to_string(static_cast<int>(p.kind)) + " brick " +
+                     std::to_string(static_cast<long long>(p.brick)) + " over";
+  for (std::size_t other : p.overlapped) text += " " + std::to_string(other);
+  return text + " of " + std::to_string(p.overlappedCount) + " at " + std::to_string(p.line) + ":" +
+         std::to_string(p.column);
 }
 
 Severity severityOf(ProblemKind kind) {
-  return kind == ProblemKind::Overlap || kind == ProblemKind::UnusualColour ? Severity::Warning
-                                                                            : Severity::Error;
+  return kind == ProblemKind::Overlap || kind == ProblemKind::UnusualColour ||
+                 kind == ProblemKind::NoBricks
+             ? Severity::Warning
+             : Severity::Error;
 }
 
 void expectProblems(const std::vector<LevelProblem>& got, const std::vector<Expected>& wanted) {
@@ -42,9 +47,11 @@ void expectProblems(const std::vector<LevelProblem>& got, const std::vector<Expe
   ASSERT_EQ(got.size(), wanted.size()) << all;
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     const Expected& w = wanted[i];
-    EXPECT_EQ(got[i],
-              (LevelProblem{severityOf(w.kind), w.kind, w.brick, w.otherBrick, w.line, w.column}))
-        << "problem " << i << ": " << show(got[i]);
+    const LevelProblem& p = got[i];
+    EXPECT_TRUE(p.severity == severityOf(w.kind) && p.kind == w.kind && p.brick == w.brick &&
+                p.overlapped == w.overlapped && p.overlappedCount == w.overlapped.size() &&
+                p.line == w.line && p.column == w.column)
+        << "problem " << i << ": " << show(p);
   }
 }
 
@@ -63,32 +70,45 @@ INSTANTIATE_TEST_SUITE_P(
         // The fourth value becomes the next brick's Top; its code then is 1410.
         FileCase{"FourValuesSlideIntoTheNextBrick",
                  "480,960,2,7\r\n480,1410,4\r\n",
-                 {{ProblemKind::Misaligned, 1, kNone, 1, 11},
-                  {ProblemKind::UnusualColour, 1, kNone, 1, 11},
-                  {ProblemKind::StoppedEarly, kNone, kNone, 2, 10}}},
+                 {{ProblemKind::Misaligned, 1, {}, 1, 11},
+                  {ProblemKind::UnusualColour, 1, {}, 1, 11},
+                  {ProblemKind::StoppedEarly, kNone, {}, 2, 10}}},
         FileCase{"TwoValuesPullTheNextLineIn",
                  "480,960\r\n2,480,1410\r\n4\r\n",
-                 {{ProblemKind::Misaligned, 0, kNone, 1, 1}}},
-        FileCase{
-            "OneValueALine", "480\r\n960\r\n2\r\n", {{ProblemKind::Misaligned, 0, kNone, 1, 1}}},
+                 {{ProblemKind::Misaligned, 0, {}, 1, 1}}},
+        FileCase{"OneValueALine", "480\r\n960\r\n2\r\n", {{ProblemKind::Misaligned, 0, {}, 1, 1}}},
         FileCase{"OnlyTheFirstMisalignedLineIsTold",
                  "480,960,2\r\n480,1410\r\n4,480\r\n1860,3\r\n",
-                 {{ProblemKind::Misaligned, 1, kNone, 2, 1}}},
-        FileCase{"FarAway",
-                 "480,960,2\r\n1e30,1e30,1\r\n",
-                 {{ProblemKind::Unreachable, 1, kNone, 2, 1}}},
+                 {{ProblemKind::Misaligned, 1, {}, 2, 1}}},
+        FileCase{
+            "FarAway", "480,960,2\r\n1e30,1e30,1\r\n", {{ProblemKind::Unreachable, 1, {}, 2, 1}}},
         FileCase{"ColourCodes",
                  "480,960,99\r\n480,1410,-1\r\n 480,1860,2.5\r\n480,2310,0\r\n",
-                 {{ProblemKind::UnusualColour, 0, kNone, 1, 1},
-                  {ProblemKind::UnusualColour, 1, kNone, 2, 1},
-                  {ProblemKind::UnusualColour, 2, kNone, 3, 2},
-                  {ProblemKind::UnusualColour, 3, kNone, 4, 1}}},
+                 {{ProblemKind::UnusualColour, 0, {}, 1, 1},
+                  {ProblemKind::UnusualColour, 1, {}, 2, 1},
+                  {ProblemKind::UnusualColour, 2, {}, 3, 2},
+                  {ProblemKind::UnusualColour, 3, {}, 4, 1}}},
         FileCase{"StoppedAtAFaultyValue",
                  "480,960,2\r\n480,x,1\r\n480,1860,3\r\n",
-                 {{ProblemKind::StoppedEarly, kNone, kNone, 2, 5}}},
+                 {{ProblemKind::StoppedEarly, kNone, {}, 2, 5}}},
         FileCase{"Overlapping",
                  "480,960,2\r\n600,1200,3\r\n480,960,4\r\n",
-                 {{ProblemKind::Overlap, 1, 0, 2, 1}, {ProblemKind::Overlap, 2, 0, 3, 1}}}),
+                 {{ProblemKind::Overlap, 1, {0}, 2, 1}, {ProblemKind::Overlap, 2, {0, 1}, 3, 1}}},
+        // Each brick of a stack names every brick under it, not only the first.
+        FileCase{"ThreeOnOnePlace",
+                 "0,0,1\r\n0,0,2\r\n0,0,3\r\n",
+                 {{ProblemKind::Overlap, 1, {0}, 2, 1}, {ProblemKind::Overlap, 2, {0, 1}, 3, 1}}},
+        // Overlapped from its own cell and from two neighbouring ones, far apart in the file.
+        FileCase{"OverBricksOneTwoAndTen",
+                 "600,900,1\r\n700,1250,1\r\n"
+                 "1500,0,1\r\n1500,480,1\r\n1500,960,1\r\n1500,1440,1\r\n"
+                 "1500,1920,1\r\n1500,2400,1\r\n1500,2880,1\r\n"
+                 "850,1500,1\r\n650,1100,1\r\n",
+                 {{ProblemKind::Overlap, 1, {0}, 2, 1},
+                  {ProblemKind::Overlap, 9, {1}, 10, 1},
+                  {ProblemKind::Overlap, 10, {0, 1, 9}, 11, 1}}},
+        // The game moves on from an empty level as soon as the ball is launched.
+        FileCase{"Empty", "\r\n", {{ProblemKind::NoBricks, kNone, {}, 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Catches a problem missed, told twice, or put on the wrong brick, line or column.
@@ -179,15 +199,17 @@ TEST(CheckBricks, ToldOnceAtTheFirstBrickTheGameDrops) {
   EXPECT_EQ(tooMany(checkBricks(bricks)), std::vector<std::size_t>{kMaxLevelBricks});
 }
 
-// Catches the grid missing overlaps across cell edges, at negative places or far out, and a
-// partner that does not overlap or comes later: compared with asking every pair.
+// Catches the grid missing overlaps across cell edges, at negative places or far out, or
+// naming a brick that does not overlap or comes later: compared with asking every pair.
 TEST(CheckBricks, OverlapsAgreeWithAskingEveryPair) {
   std::mt19937 random(9);
   std::vector<BrickRecord> bricks;
   std::uniform_real_distribution<float> left(-2000, 3000), top(-1000, 1500);
   for (int i = 0; i < 600; ++i) bricks.push_back({top(random), left(random), 1});
-  // Exact edges and places far beyond any grid an integer could count.
+  // Stacks on one place, exact edges, and places far beyond any grid an integer could count.
+  for (int i = 0; i < 3; ++i) bricks.push_back(bricks[17]);
   bricks.push_back({0, 0, 1});
+  bricks.push_back({-0.0f, -0.0f, 1});
   bricks.push_back({225, 450, 1});
   bricks.push_back({224.5f, 449.5f, 1});
   bricks.push_back({1e30f, 1e30f, 1});
@@ -198,23 +220,77 @@ TEST(CheckBricks, OverlapsAgreeWithAskingEveryPair) {
     return std::abs(double{a.Left} - b.Left) < kBrickWidth &&
            std::abs(double{a.Top} - b.Top) < kBrickHeight;
   };
-  std::vector<bool> wanted(bricks.size(), false);
+  std::vector<std::vector<std::size_t>> wanted(bricks.size());
   for (std::size_t j = 0; j < bricks.size(); ++j) {
-    for (std::size_t i = 0; i < j; ++i) wanted[j] = wanted[j] || overlap(bricks[i], bricks[j]);
+    for (std::size_t i = 0; i < j; ++i) {
+      if (overlap(bricks[i], bricks[j]))
+        wanted[j].push_back(i);
+    }
   }
-  std::vector<bool> got(bricks.size(), false);
+  std::vector<std::vector<std::size_t>> got(bricks.size());
   for (const LevelProblem& p : checkBricks(bricks)) {
     if (p.kind != ProblemKind::Overlap)
       continue;
-    EXPECT_FALSE(got[p.brick]) << "brick " << p.brick << " told twice";
-    got[p.brick] = true;
-    ASSERT_LT(p.otherBrick, p.brick);
-    EXPECT_TRUE(overlap(bricks[p.otherBrick], bricks[p.brick]));
+    EXPECT_TRUE(got[p.brick].empty()) << "brick " << p.brick << " told twice";
+    got[p.brick] = p.overlapped;
+    EXPECT_EQ(p.overlappedCount, wanted[p.brick].size()) << "brick " << p.brick;
   }
-  for (std::size_t i = 0; i < got.size(); ++i)
-    EXPECT_EQ(got[i], wanted[i]) << "brick " << i << " at " << bricks[i].Top << ","
-                                 << bricks[i].Left;
-  EXPECT_TRUE(wanted[bricks.size() - 2]) << "the fixture lost its far-out pair";
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    std::vector<std::size_t> named = wanted[i];
+    named.resize(std::min(named.size(), kNamedOverlaps));
+    EXPECT_EQ(got[i], named) << "brick " << i << " at " << bricks[i].Top << "," << bricks[i].Left;
+  }
+  EXPECT_EQ(wanted[bricks.size() - 2].size(), 1u) << "the fixture lost its far-out pair";
+}
+
+// Catches a stack of thousands turned into thousands of numbers, or counted wrong: the top
+// brick names the ten lowest and counts the rest.
+TEST(CheckBricks, AHighStackNamesTenAndCountsTheRest) {
+  const std::vector<BrickRecord> stack(60, BrickRecord{480, 960, 1});
+  const std::vector<LevelProblem> problems = checkBricks(stack);
+  ASSERT_EQ(problems.size(), 59u);
+  EXPECT_EQ(problems.back().overlapped, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(problems.back().overlappedCount, 59u);
+}
+
+std::vector<LevelProblem> withoutPlaces(std::vector<LevelProblem> problems) {
+  for (LevelProblem& p : problems) {
+    if (p.kind != ProblemKind::Misaligned && p.kind != ProblemKind::StoppedEarly)
+      p.line = p.column = 0;
+  }
+  std::sort(problems.begin(), problems.end(), [](const LevelProblem& a, const LevelProblem& b) {
+    return std::tie(a.kind, a.brick, a.line) < std::tie(b.kind, b.brick, b.line);
+  });
+  return problems;
+}
+
+// Catches the level editor and --check-levels telling different problems for one file: the
+// checker reads one brick past the bound, the editor reads every brick and checks its bricks
+// apart from the file, and above the bound, after a faulty value or beyond a line that slides
+// they must still agree.
+TEST(CheckLevelRead, TheEditorsWayAndTheCheckersWayAgree) {
+  std::string overfull;
+  for (std::size_t i = 0; i < kMaxLevelBricks + 20; ++i)
+    overfull += i % 3 ? "480,960,1\r\n" : "1e30,960,7\r\n";
+  const std::string cases[] = {
+      "480,960,2\r\n480,x,1\r\n480,1860,3\r\n",
+      "480,960,2,7\r\n480,1410,4\r\n480,1410,4\r\n",
+      "",
+      overfull,
+      overfull + "480,960\r\n1,480,960,1\r\n",
+      overfull + "480,x,1\r\n",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 40));
+    std::istringstream forChecker(text), forEditor(text);
+    const LevelRead checker = readLevel(forChecker, kMaxLevelBricks + 1);
+    const LevelRead editor = readLevel(forEditor, std::numeric_limits<std::size_t>::max());
+    std::vector<LevelProblem> shown = fileProblems(editor);
+    for (LevelProblem& p : checkBricks(editor.bricks)) shown.push_back(std::move(p));
+    const std::vector<LevelProblem> told = checkLevelRead(checker);
+    EXPECT_EQ(withoutPlaces(told).size(), withoutPlaces(shown).size());
+    EXPECT_TRUE(withoutPlaces(told) == withoutPlaces(shown));
+  }
 }
 
 // Catches a level the game cannot open passing as an empty one, and a link loop told as a
@@ -235,7 +311,8 @@ TEST(CheckLevelRead, AFileThatCannotBeReadIsOneError) {
   for (const auto& c : cases) {
     const LevelRead read = readLevelFile(c.path, kMaxLevelBricks);
     EXPECT_EQ(read.fault, c.fault) << c.path << ": " << describe(read.fault);
-    expectProblems(checkLevelRead(read), {{ProblemKind::Unreadable, kNone, kNone, 0, 0}});
+    expectProblems(checkLevelRead(read), {{ProblemKind::Unreadable, kNone, {}, 0, 0},
+                                          {ProblemKind::NoBricks, kNone, {}, 0, 0}});
   }
 }
 

@@ -254,7 +254,8 @@ class EditorWindowTest : public QObject {
     QVERIFY(!window->problems().problems().empty());
   }
 
-  // The panel shows the checker's problems, and a click on one selects its bricks.
+  // The panel shows the checker's problems, and a click on an overlap selects the brick on top
+  // alone, so that Delete does not take the one under it too.
   void problemsPanelFollowsEditsAndSelectsTheBrick() {
     folder_->writeLevel("600,495,1\r\n");
     auto window = open();
@@ -270,7 +271,7 @@ class EditorWindowTest : public QObject {
         window->problems().model()->index(static_cast<int>(overlap - problems.begin()), 0);
     QTest::mouseClick(window->problems().viewport(), Qt::LeftButton, {},
                       window->problems().visualRect(row).center());
-    QCOMPARE(window->document().selection(), (std::vector<std::size_t>{0, 1}));
+    QCOMPARE(window->document().selection(), (std::vector<std::size_t>{1}));
 
     key(*window, Qt::Key_Z, Qt::ControlModifier);
     QSignalSpy checked(&window->problems(), &ProblemList::checked);

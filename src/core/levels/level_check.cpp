@@ -46,6 +46,21 @@ std::string folderFault(const std::filesystem::path& folder) {
   return {};
 }
 
+// "bricks 1, 2 and 10", with a count of the rest of a stack too high to name.
+std::string overlappedBricks(const LevelProblem& problem) {
+  const std::vector<std::size_t>& named = problem.overlapped;
+  const std::size_t unnamed = problem.overlappedCount - named.size();
+  std::string text = problem.overlappedCount == 1 ? "brick " : "bricks ";
+  for (std::size_t n = 0; n < named.size(); ++n) {
+    if (n > 0)
+      text += n + 1 == named.size() && unnamed == 0 ? " and " : ", ";
+    text += std::to_string(named[n] + 1);
+  }
+  if (unnamed > 0)
+    text += " and " + std::to_string(unnamed) + " more";
+  return text;
+}
+
 void tell(std::ostream& out, const LevelProblem& problem, const LevelRead& read) {
   const BrickRecord* record =
       problem.brick < read.bricks.size() ? &read.bricks[problem.brick] : nullptr;
@@ -55,7 +70,7 @@ void tell(std::ostream& out, const LevelProblem& problem, const LevelRead& read)
           << ") lies where no ball can reach it, so the level can never be cleared";
       break;
     case ProblemKind::Overlap:
-      out << brick(problem.brick) << " overlaps " << brick(problem.otherBrick);
+      out << brick(problem.brick) << " overlaps " << overlappedBricks(problem);
       break;
     case ProblemKind::UnusualColour:
       out << brick(problem.brick) << " has colour code " << record->code
@@ -65,16 +80,20 @@ void tell(std::ostream& out, const LevelProblem& problem, const LevelRead& read)
       out << brick(problem.brick) << " is one too many: a level holds at most " << kMaxLevelBricks
           << " bricks and the game drops this one and all after it";
       break;
+    case ProblemKind::NoBricks:
+      out << "the level has no bricks, so the game moves on to the next level as soon as the "
+             "ball is launched";
+      break;
     case ProblemKind::Misaligned:
       out << "this line does not hold exactly one brick's three values (Top,Left,code), so the "
              "values from here on slide into other bricks";
       break;
     case ProblemKind::StoppedEarly:
-      out << describe(read.fault) << ": the game stops reading here and keeps only the "
+      out << describe(problem.fault) << ": the game stops reading here and keeps only the "
           << counted(read.bricks.size(), "brick", "bricks") << " before it";
       break;
     case ProblemKind::Unreadable:
-      out << describe(read.fault);
+      out << describe(problem.fault);
       break;
   }
 }
@@ -131,7 +150,8 @@ int checkLevels(const std::filesystem::path& dataFolder, std::ostream& out) {
       all.warnings += file.warnings;
     }
   }
-  out << counted(static_cast<std::size_t>(kSeriesCount * kLevelsPerSeries), "level file", "level files")
+  out << counted(static_cast<std::size_t>(kSeriesCount * kLevelsPerSeries), "level file",
+                 "level files")
       << " checked: " << counted(all.errors, "error", "errors") << ", "
       << counted(all.warnings, "warning", "warnings") << '\n';
   return all.errors > 0 ? 1 : 0;

@@ -249,4 +249,25 @@ std::string levelFileName(int Series, int num) {
   return "morvLevel" + std::to_string(Series) + std::to_string(num);
 }
 
+bool holdsLevelFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (int series = 1; series <= kSeriesCount; ++series) {
+    for (int level = 1; level <= kLevelsPerSeries; ++level) {
+      const auto status =
+          std::filesystem::symlink_status(folder / levelFileName(series, level), error);
+      if (std::filesystem::exists(status))
+        return true;
+    }
+  }
+  return false;
+}
+
+std::filesystem::path levelFolderIn(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::path data = folder / kLevelFolderName;
+  if (!holdsLevelFiles(folder) && std::filesystem::is_directory(data, error))
+    return data;
+  return folder;
+}
+
 }  // namespace korvelin

@@ -60,4 +60,14 @@ LevelRead readLevelFile(const std::filesystem::path& path, std::size_t maxBricks
 // The file of level `num` of a series, such as morvLevel12; empty for a series the game lacks.
 std::string levelFileName(int Series, int num);
 
+// The folder of a program folder that holds the level files.
+inline constexpr std::string_view kLevelFolderName = "Data";
+
+// True when `folder` holds at least one of the nine level files (or something by that name).
+bool holdsLevelFiles(const std::filesystem::path& folder);
+
+// The folder of a set's level files, given that folder itself or the program folder above it:
+// a folder that holds none of the level files but has a Data folder is a program folder.
+std::filesystem::path levelFolderIn(const std::filesystem::path& folder);
+
 }  // namespace korvelin
