@@ -19,6 +19,11 @@ namespace {
 class Silent : public AuthorDialogs {
  public:
   UnsavedChoice askToSave(const QString&) override { return UnsavedChoice::Discard; }
+  DiskChoice askBeforeOverwriting(const QString&) override { return DiskChoice::Overwrite; }
+  bool askToReload(const QString&, bool) override { return false; }
+  bool askToRecover(const QString&) override { return false; }
+  bool askToOverwriteSet(const QString&) override { return false; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
   void tell(const QString&) override {}
 };
 

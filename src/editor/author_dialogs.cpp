@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/author_dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,24 +14,69 @@ const QString kTitle = QStringLiteral("Korvelin-levelbewerker");
 
 }  // namespace
 
-UnsavedChoice QtAuthorDialogs::askToSave(const QString& levelName) {
-  QMessageBox box(QMessageBox::Question, kTitle,
-                  QStringLiteral("%1 heeft wijzigingen die nog niet zijn opgeslagen. Wil je ze "
-                                 "opslaan?")
-                      .arg(levelName),
-                  QMessageBox::NoButton, parent_);
-  QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
-  QPushButton* discard =
-      box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
+int QtAuthorDialogs::choose(const QString& text, const QStringList& buttons) {
+  QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::NoButton, parent_);
+  std::vector<QPushButton*> pushed;
+  for (const QString& caption : buttons)
+    pushed.push_back(box.addButton(caption, QMessageBox::AcceptRole));
+  box.setDefaultButton(pushed.front());
+  box.setEscapeButton(pushed.back());
   box.exec();
-  if (box.clickedButton() == save)
-    return UnsavedChoice::Save;
-  if (box.clickedButton() == discard)
-    return UnsavedChoice::Discard;
-  return UnsavedChoice::Cancel;
+  for (std::size_t i = 0; i < pushed.size(); ++i) {
+    if (box.clickedButton() == pushed[i])
+      return static_cast<int>(i);
+  }
+  return static_cast<int>(pushed.size()) - 1;
+}
+
+UnsavedChoice QtAuthorDialogs::askToSave(const QString& levelNames) {
+  static constexpr UnsavedChoice kChoices[] = {UnsavedChoice::Save, UnsavedChoice::Discard,
+                                               UnsavedChoice::Cancel};
+  return kChoices[choose(
+      QStringLiteral("%1 heeft wijzigingen die nog niet zijn opgeslagen. Wil je ze opslaan?")
+          .arg(levelNames),
+      {QStringLiteral("Opslaan"), QStringLiteral("Niet opslaan"), QStringLiteral("Annuleren")})];
+}
+
+DiskChoice QtAuthorDialogs::askBeforeOverwriting(const QString& levelName) {
+  static constexpr DiskChoice kChoices[] = {DiskChoice::Overwrite, DiskChoice::Reload,
+                                            DiskChoice::Cancel};
+  return kChoices[choose(
+      QStringLiteral("%1 is op schijf veranderd sinds de editor het las, door een ander "
+                     "programma of een andere editor. Opslaan schrijft eroverheen; opnieuw laden "
+                     "neemt het bestand zoals het nu is (Ongedaan maken brengt jouw versie "
+                     "terug).")
+          .arg(levelName),
+      {QStringLiteral("Overschrijven"), QStringLiteral("Opnieuw laden"),
+       QStringLiteral("Annuleren")})];
+}
+
+bool QtAuthorDialogs::askToReload(const QString& levelName, bool unsaved) {
+  const QString text =
+      unsaved ? QStringLiteral(
+                    "%1 is op schijf veranderd, en hier heeft het wijzigingen die nog "
+                    "niet zijn opgeslagen. Het bestand opnieuw laden? (Ongedaan maken "
+                    "brengt jouw versie terug.)")
+              : QStringLiteral("%1 is op schijf veranderd. Het bestand opnieuw laden?");
+  return choose(text.arg(levelName),
+                {QStringLiteral("Opnieuw laden"), QStringLiteral("Niet laden")}) == 0;
+}
+
+bool QtAuthorDialogs::askToRecover(const QString& levelNames) {
+  return choose(QStringLiteral("De editor werd afgesloten terwijl %1 niet-opgeslagen wijzigingen "
+                               "had. Die zijn bewaard. Terugzetten?")
+                    .arg(levelNames),
+                {QStringLiteral("Terugzetten"), QStringLiteral("Weggooien")}) == 0;
+}
+
+bool QtAuthorDialogs::askToOverwriteSet(const QString& folder) {
+  return choose(QStringLiteral("In %1 staan al levels. Overschrijven met de levels van deze set?")
+                    .arg(folder),
+                {QStringLiteral("Overschrijven"), QStringLiteral("Annuleren")}) == 0;
+}
+
+QString QtAuthorDialogs::chooseFolder(const QString& caption, const QString& from) {
+  return QFileDialog::getExistingDirectory(parent_, caption, from);
 }
 
 void QtAuthorDialogs::tell(const QString& text) {

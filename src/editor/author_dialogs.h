@@ -3,19 +3,32 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace korvelin::editor {
 
 enum class UnsavedChoice { Save, Discard, Cancel };
+enum class DiskChoice { Overwrite, Reload, Cancel };
 
 // The questions and messages the editor puts to the author; tests answer them from a script.
 class AuthorDialogs {
  public:
   virtual ~AuthorDialogs() = default;
-  // Asked before changes would be lost by closing or switching level.
-  virtual UnsavedChoice askToSave(const QString& levelName) = 0;
+  // Asked before changes to the named levels would be lost.
+  virtual UnsavedChoice askToSave(const QString& levelNames) = 0;
+  // Asked before saving over a file that another program has changed since it was read.
+  virtual DiskChoice askBeforeOverwriting(const QString& levelName) = 0;
+  // Asked when the file of the level shown has changed on disk; true: take the file as it is.
+  virtual bool askToReload(const QString& levelName, bool unsaved) = 0;
+  // Asked at the start for levels kept unsaved when the editor was ended by a signal; true:
+  // take them back.
+  virtual bool askToRecover(const QString& levelNames) = 0;
+  // Asked before a set is written into a folder that holds levels already.
+  virtual bool askToOverwriteSet(const QString& folder) = 0;
+  // A folder, or an empty text when the author cancels.
+  virtual QString chooseFolder(const QString& caption, const QString& from) = 0;
   virtual void tell(const QString& text) = 0;
 };
 
@@ -23,10 +36,19 @@ class AuthorDialogs {
 class QtAuthorDialogs : public AuthorDialogs {
  public:
   explicit QtAuthorDialogs(QWidget* parent) : parent_(parent) {}
-  UnsavedChoice askToSave(const QString& levelName) override;
+  UnsavedChoice askToSave(const QString& levelNames) override;
+  DiskChoice askBeforeOverwriting(const QString& levelName) override;
+  bool askToReload(const QString& levelName, bool unsaved) override;
+  bool askToRecover(const QString& levelNames) override;
+  bool askToOverwriteSet(const QString& folder) override;
+  QString chooseFolder(const QString& caption, const QString& from) override;
   void tell(const QString& text) override;
 
  private:
+  // Shows a question with the buttons given, the first the default and the last Escape's;
+  // returns the index of the button chosen, the last when the box is closed otherwise.
+  int choose(const QString& text, const QStringList& buttons);
+
   QWidget* parent_;
 };
 

@@ -4,7 +4,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <limits>
 #include <sstream>
 
 #include "levels/level_writer.h"
@@ -15,9 +14,9 @@ void copyBricks(std::span<const BrickRecord> bricks) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(formatLevel(bricks)));
 }
 
-std::vector<BrickRecord> clipboardBricks() {
+std::vector<BrickRecord> clipboardBricks(std::size_t most) {
   std::istringstream text(QGuiApplication::clipboard()->text().toStdString());
-  return readLevel(text, std::numeric_limits<std::size_t>::max()).bricks;
+  return readLevel(text, most).bricks;
 }
 
 }  // namespace korvelin::editor

@@ -4,16 +4,37 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QString>
+#include <QUndoGroup>
+#include <functional>
+
+#include "editor/level_canvas.h"
+#include "editor/placement.h"
 
 namespace korvelin::editor {
 
+// What a tool works on: the canvas and the level it shows, the level's undo history and the
+// author's choices of colour, grid and symmetry.
+struct ToolContext {
+  LevelCanvas& canvas;
+  QUndoGroup& undo;
+  Placement& placement;
+  // A short note in the status bar: a drag's offset, a refusal.
+  std::function<void(const QString&)> note;
+
+  LevelDocument& document() const { return *canvas.document(); }
+  QUndoStack& stack() const { return *undo.activeStack(); }
+};
+
 // A way of working on the canvas: it receives the canvas's mouse and key events and carries its
-// own cursor and status text.
+// own name, shortcut, cursor and status text.
 class CanvasTool {
  public:
   virtual ~CanvasTool() = default;
+  virtual QString name() const = 0;
+  virtual QKeySequence shortcut() const = 0;
   virtual QString statusText() const = 0;
   virtual QCursor cursor() const = 0;
   virtual void mousePressed(QMouseEvent* event) = 0;
@@ -21,6 +42,8 @@ class CanvasTool {
   virtual void mouseReleased(QMouseEvent* event) = 0;
   // Keys the window's actions leave to the canvas; a tool ignores those it has no use for.
   virtual void keyPressed(QKeyEvent* event) = 0;
+  // Calls off what the tool is in the middle of, as when another tool or level is chosen.
+  virtual void cancel() = 0;
 };
 
 }  // namespace korvelin::editor

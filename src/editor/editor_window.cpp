@@ -2,348 +2,232 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/editor_window.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QMenuBar>
-#include <QSpinBox>
 #include <QStatusBar>
-#include <QToolBar>
+#include <QTimer>
+#include <algorithm>
 
-#include "desktop/menu_bar_keys.h"
 #include "editor/brick_clipboard.h"
 #include "editor/edit_operations.h"
-#include "editor/level_storage.h"
-#include "game/series.h"
-#include "levels/brick_sprite.h"
-#include "render/pictures.h"
+#include "editor/problem_texts.h"
+#include "levels/level_limits.h"
 
 namespace korvelin::editor {
 
 namespace {
 
-// One pixel of the screen the game was designed on.
-constexpr float kNudgeStep = 15;
+std::shared_ptr<TerminationSignals> sharedTerminationSignals() {
+  static std::weak_ptr<TerminationSignals> shared;
+  std::shared_ptr<TerminationSignals> relay = shared.lock();
+  if (!relay) {
+    relay = std::make_shared<TerminationSignals>();
+    shared = relay;
+  }
+  return relay;
+}
 
-struct Colour {
-  int code;
-  const char* name;
-};
-const Colour kColours[] = {{1, "Violet"}, {2, "Groen"}, {3, "Geel"}, {4, "Rood"}};
+QString namesOf(const std::vector<LevelSession*>& levels) {
+  QStringList names;
+  for (const LevelSession* level : levels) names << level->name();
+  return names.join(QStringLiteral(", "));
+}
 
-// Drawn at the sizes a palette button shows, at device pixel ratios 1 and 2, so it stays sharp.
-QIcon brickIcon(int code) {
-  QIcon icon;
-  for (const QSize size : {QSize(32, 16), QSize(64, 32)})
-    icon.addPixmap(QPixmap::fromImage(spriteImage(brickPicture(code, Picture::None), size)));
-  return icon;
+QDockWidget* dock(QMainWindow& window, const QString& title, const char* name, QWidget* content) {
+  auto* dock = new QDockWidget(title, &window);
+  dock->setObjectName(QString::fromLatin1(name));
+  dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  dock->setWidget(content);
+  window.addDockWidget(Qt::RightDockWidgetArea, dock);
+  return dock;
 }
 
 }  // namespace
 
-EditorWindow::EditorWindow(QString programFolder, QString game, AuthorDialogs* dialogs)
-    : programFolder_(std::move(programFolder)),
+EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* dialogs,
+                           const QString& recoveryFolder)
+    : game_(std::move(game)),
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtAuthorDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
-      canvas_(new LevelCanvas(document_, this)),
-      problems_(new ProblemList(document_, this)),
-      tool_(*canvas_, document_, stack_, placement_),
-      testPlay_(std::move(game)) {
+      recovery_(recoveryFolder),
+      levels_(std::make_unique<LevelSet>(folder)),
+      canvas_(new LevelCanvas(this)),
+      problems_(new ProblemList(this)),
+      properties_(new PropertiesPanel(undo_, placement_, this)),
+      context_{*canvas_, undo_, placement_,
+               [this](const QString& note) { statusBar()->showMessage(note, 5000); }},
+      selectTool_(context_),
+      drawTool_(context_),
+      testPlay_(game_),
+      termination_(sharedTerminationSignals()) {
   setWindowIcon(QIcon(QStringLiteral(":/editor/example.telvex.Korvelin.Editor.png")));
   setCentralWidget(canvas_);
   canvas_->setFocusPolicy(Qt::StrongFocus);
-  canvas_->setFocus();
-  canvas_->setTool(&tool_);
-  canvas_->setToolTip(tool_.statusText());
-
-  auto* dock = new QDockWidget(QStringLiteral("Problemen"), this);
-  dock->setObjectName(QStringLiteral("problemen"));
-  dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-  dock->setWidget(problems_);
-  addDockWidget(Qt::RightDockWidgetArea, dock);
+  dock(*this, QStringLiteral("Eigenschappen"), "eigenschappen", properties_);
+  dock(*this, QStringLiteral("Problemen"), "problemen", problems_);
 
   buildActions();
-  new MenuBarKeys(*this);
   buildToolBar();
   buildStatusBar();
+  setTabOrder(canvas_, &properties_->topField());
+  setTabOrder(&properties_->topField(), &properties_->leftField());
+  setTabOrder(&properties_->leftField(), &properties_->colourField());
+  setTabOrder(&properties_->colourField(), problems_);
 
-  connect(&stack_, &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
-  connect(&document_, &LevelDocument::bricksChanged, this, &EditorWindow::updateCounts);
-  connect(&document_, &LevelDocument::selectionChanged, this, &EditorWindow::updateCounts);
-  connect(&testPlay_, &TestPlay::ended, this, [this] {
-    setEnabled(true);
-    statusBar()->showMessage(QStringLiteral("Terug van het testspel."), 3000);
-    raise();
-    activateWindow();
+  connect(&undo_, &QUndoGroup::cleanChanged, this, [this] {
+    updateTitle();
+    updateLevelChoice();
   });
-  resize(1180, 760);
-  load();
-}
-
-EditorWindow::~EditorWindow() = default;
-
-QAction* EditorWindow::addAction(QMenu* menu, const QString& name, const QString& text,
-                                 const QKeySequence& key, const QString& tip) {
-  auto* action = new QAction(text, this);
-  action->setObjectName(name);
-  action->setShortcut(key);
-  action->setToolTip(tip);
-  action->setStatusTip(tip);
-  if (menu)
-    menu->addAction(action);
-  else
-    QWidget::addAction(action);
-  return action;
-}
-
-void EditorWindow::buildActions() {
-  buildFileMenu();
-  QMenu* edit = buildEditMenu();
-  buildNudgeMenu(edit);
-  buildColourMenu();
-}
-
-void EditorWindow::buildFileMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&Bestand"));
-  connect(addAction(file, "opslaan", QStringLiteral("&Opslaan"), QKeySequence::Save,
-                    QStringLiteral("Het level opslaan in het formaat van het spel")),
-          &QAction::triggered, this, &EditorWindow::save);
-  connect(addAction(file, "testspelen", QStringLiteral("&Testspelen"), Qt::Key_F5,
-                    QStringLiteral("Het spel starten met dit level, ook als het nog niet is "
-                                   "opgeslagen")),
-          &QAction::triggered, this, &EditorWindow::startTestPlay);
-  file->addSeparator();
-  connect(addAction(file, "afsluiten", QStringLiteral("&Afsluiten"), QKeySequence::Quit,
-                    QStringLiteral("De editor sluiten")),
-          &QAction::triggered, this, &QWidget::close);
-}
-
-QMenu* EditorWindow::buildEditMenu() {
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("Be&werken"));
-  QAction* undo = addAction(edit, "ongedaan", QStringLiteral("&Ongedaan maken"), QKeySequence::Undo,
-                            QStringLiteral("De laatste wijziging terugdraaien"));
-  QAction* redo = addAction(edit, "opnieuw", QStringLiteral("Opnie&uw doen"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                            QStringLiteral("De teruggedraaide wijziging opnieuw doen"));
-  undo->setEnabled(false);
-  redo->setEnabled(false);
-  connect(undo, &QAction::triggered, &stack_, &QUndoStack::undo);
-  connect(redo, &QAction::triggered, &stack_, &QUndoStack::redo);
-  connect(&stack_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-  connect(&stack_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-  connect(&stack_, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
-    undo->setText(text.isEmpty() ? QStringLiteral("&Ongedaan maken")
-                                 : QStringLiteral("&Ongedaan maken: %1").arg(text));
-  });
-  connect(&stack_, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
-    redo->setText(text.isEmpty() ? QStringLiteral("Opnie&uw doen")
-                                 : QStringLiteral("Opnie&uw doen: %1").arg(text));
-  });
-  edit->addSeparator();
-  connect(addAction(edit, "knippen", QStringLiteral("&Knippen"), QKeySequence::Cut,
-                    QStringLiteral("De gekozen blokjes naar het klembord verplaatsen")),
-          &QAction::triggered, this, [this] {
-            copyBricks(selectedBricks(document_));
-            deleteSelection(document_, stack_);
-          });
-  connect(addAction(edit, "kopieren", QStringLiteral("Kop&iëren"), QKeySequence::Copy,
-                    QStringLiteral("De gekozen blokjes naar het klembord kopiëren")),
-          &QAction::triggered, this, [this] { copyBricks(selectedBricks(document_)); });
-  connect(addAction(edit, "plakken", QStringLiteral("&Plakken"), QKeySequence::Paste,
-                    QStringLiteral("De blokjes van het klembord achteraan toevoegen")),
-          &QAction::triggered, this,
-          [this] { pasteBricks(document_, stack_, clipboardBricks(), QStringLiteral("Plakken")); });
-  connect(addAction(edit, "dupliceren", QStringLiteral("&Dupliceren"),
-                    QKeySequence(Qt::CTRL | Qt::Key_D),
-                    QStringLiteral("Een kopie van de gekozen blokjes achteraan toevoegen")),
-          &QAction::triggered, this, [this] {
-            pasteBricks(document_, stack_, selectedBricks(document_), QStringLiteral("Dupliceren"));
-          });
-  connect(addAction(edit, "verwijderen", QStringLiteral("&Verwijderen"), QKeySequence::Delete,
-                    QStringLiteral("De gekozen blokjes weghalen")),
-          &QAction::triggered, this, [this] { deleteSelection(document_, stack_); });
-  edit->addSeparator();
-  connect(addAction(edit, "allesKiezen", QStringLiteral("&Alles kiezen"), QKeySequence::SelectAll,
-                    QStringLiteral("Alle blokjes van het level kiezen")),
-          &QAction::triggered, &document_, &LevelDocument::selectAll);
-  connect(addAction(edit, "kleurWijzigen", QStringLiteral("Gekozen blokjes in deze kl&eur"),
-                    Qt::Key_K, QStringLiteral("De gekozen blokjes de kleur van het palet geven")),
-          &QAction::triggered, this,
-          [this] { recolourSelection(document_, stack_, placement_.colourCode); });
-
-  return edit;
-}
-
-void EditorWindow::buildNudgeMenu(QMenu* edit) {
-  QMenu* nudge = edit->addMenu(QStringLiteral("Ve&rschuiven"));
-  struct Nudge {
-    const char* name;
-    const char* text;
-    Qt::Key key;
-    float dx, dy;
-  };
-  const Nudge nudges[] = {{"links", "Naar links", Qt::Key_Left, -1, 0},
-                          {"rechts", "Naar rechts", Qt::Key_Right, 1, 0},
-                          {"omhoog", "Omhoog", Qt::Key_Up, 0, -1},
-                          {"omlaag", "Omlaag", Qt::Key_Down, 0, 1}};
-  for (const Nudge& n : nudges) {
-    connect(addAction(nudge, QStringLiteral("schuif_%1").arg(n.name), QString::fromUtf8(n.text),
-                      n.key, QStringLiteral("De gekozen blokjes één beeldpunt verschuiven")),
-            &QAction::triggered, this,
-            [this, n] { nudgeSelection(document_, stack_, n.dx * kNudgeStep, n.dy * kNudgeStep); });
-    connect(
-        addAction(nudge, QStringLiteral("schuifVer_%1").arg(n.name),
-                  QStringLiteral("%1, een rasterstap").arg(n.text), QKeySequence(Qt::SHIFT | n.key),
-                  QStringLiteral("De gekozen blokjes één rasterstap verschuiven")),
-        &QAction::triggered, this, [this, n] {
-          const auto step = static_cast<float>(placement_.grid);
-          nudgeSelection(document_, stack_, n.dx * step, n.dy * step);
-        });
-  }
-}
-
-void EditorWindow::buildColourMenu() {
-  QMenu* colours = menuBar()->addMenu(QStringLiteral("&Kleur"));
-  auto* group = new QActionGroup(this);
-  for (const Colour& colour : kColours) {
-    QAction* action =
-        addAction(colours, QStringLiteral("kleur%1").arg(colour.code),
-                  QString::fromUtf8(colour.name), QKeySequence(Qt::Key_0 + colour.code),
-                  QStringLiteral("Nieuwe blokjes worden %1 (toets %2)")
-                      .arg(QString::fromUtf8(colour.name).toLower())
-                      .arg(colour.code));
-    action->setIcon(brickIcon(colour.code));
-    action->setCheckable(true);
-    action->setChecked(colour.code == placement_.colourCode);
-    group->addAction(action);
-    connect(action, &QAction::triggered, this, [this, code = colour.code] { pickColour(code); });
-  }
-}
-
-void EditorWindow::buildToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Werkbalk"));
-  bar->setObjectName(QStringLiteral("werkbalk"));
-  bar->setMovable(false);
-  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-
-  levelChoice_ = new QComboBox(bar);
-  levelChoice_->setToolTip(QStringLiteral("Welk level je bewerkt (reeks en level)"));
-  for (int series = 1; series <= kSeriesCount; ++series) {
-    for (int level = 1; level <= kLevelsPerSeries; ++level) {
-      levelChoice_->addItem(QStringLiteral("Reeks %1, level %2").arg(series).arg(level),
-                            QVariant::fromValue(QPoint(series, level)));
+  connect(problems_, &ProblemList::brickChosen, this, [this](std::size_t index) {
+    if (!canvas_->showBrick(index)) {
+      const BrickRecord& brick = document().bricks()[index];
+      statusBar()->showMessage(
+          QStringLiteral("Blokje %1 ligt te ver weg om te tonen (Top %2, Left %3); geef het in "
+                         "Eigenschappen een andere plaats.")
+              .arg(index + 1)
+              .arg(brick.Top)
+              .arg(brick.Left));
     }
-  }
-  connect(levelChoice_, &QComboBox::activated, this, [this](int index) {
-    const QPoint chosen = levelChoice_->itemData(index).toPoint();
-    chooseLevel(chosen.x(), chosen.y());
-    // Back to the canvas, so that the arrow keys move bricks again instead of levels.
-    canvas_->setFocus();
   });
-  bar->addWidget(levelChoice_);
-  bar->addSeparator();
-
-  for (const Colour& colour : kColours)
-    bar->addAction(findChild<QAction*>(QStringLiteral("kleur%1").arg(colour.code)));
-  bar->addSeparator();
-
-  auto* gridLabel = new QLabel(QStringLiteral(" Raster: "), bar);
-  bar->addWidget(gridLabel);
-  grid_ = new QSpinBox(bar);
-  grid_->setRange(1, 900);
-  grid_->setSuffix(QStringLiteral(" twips"));
-  grid_->setValue(placement_.grid);
-  grid_->setToolTip(
-      QStringLiteral("De stap waarop blokjes vallen (15 twips is één beeldpunt); "
-                     "houd Alt ingedrukt om vrij te plaatsen"));
-  gridLabel->setToolTip(grid_->toolTip());
-  connect(grid_, &QSpinBox::valueChanged, this, [this](int value) { placement_.grid = value; });
-  connect(grid_, &QSpinBox::editingFinished, canvas_, qOverload<>(&QWidget::setFocus));
-  bar->addWidget(grid_);
-  bar->addSeparator();
-  bar->addAction(findChild<QAction*>(QStringLiteral("testspelen")));
+  connect(&testPlay_, &TestPlay::ended, this,
+          [this] { statusBar()->showMessage(QStringLiteral("Het testspel is afgelopen."), 3000); });
+  connect(termination_.get(), &TerminationSignals::received, this, &EditorWindow::endBySignal);
+  connect(this, &EditorWindow::endedBySignal, qApp,
+          [](int status) { QCoreApplication::exit(status); });
+  resize(1280, 800);
+  chooseTool(&drawTool_);
+  showLevel();
+  offerRecovery();
+  canvas_->setFocus();
 }
 
-void EditorWindow::buildStatusBar() {
-  pointer_ = new QLabel(this);
-  counts_ = new QLabel(this);
-  problemCounts_ = new QLabel(this);
-  pointer_->setToolTip(QStringLiteral("De plaats van de muis in twips (links, boven)"));
-  statusBar()->addPermanentWidget(problemCounts_);
-  statusBar()->addPermanentWidget(counts_);
-  statusBar()->addPermanentWidget(pointer_);
-  connect(canvas_, &LevelCanvas::pointerMoved, this, [this](QPointF twips) {
-    pointer_->setText(QStringLiteral("%1, %2").arg(qRound(twips.x())).arg(qRound(twips.y())));
-  });
-  connect(problems_, &ProblemList::checked, this, [this](int errors, int warnings) {
-    problemCounts_->setText(QStringLiteral("%1 %2, %3 %4")
-                                .arg(errors)
-                                .arg(errors == 1 ? "fout" : "fouten")
-                                .arg(warnings)
-                                .arg(warnings == 1 ? "waarschuwing" : "waarschuwingen"));
-  });
-  statusBar()->showMessage(tool_.statusText());
+EditorWindow::~EditorWindow() {
+  // The views let go of the levels before the levels go.
+  canvas_->setDocument(nullptr);
+  problems_->setLevel(nullptr, {});
+  properties_->setDocument(nullptr);
 }
 
 QString EditorWindow::levelPath() const {
-  return QDir(programFolder_)
-      .filePath(QStringLiteral("Data/") + QString::fromStdString(levelFileName(series_, level_)));
+  return levels_->pathOf(shown_);
 }
 
-bool EditorWindow::chooseLevel(int series, int level) {
-  if (series == series_ && level == level_)
-    return true;
-  if (!settleUnsaved()) {
-    levelChoice_->setCurrentIndex((series_ - 1) * 3 + level_ - 1);
+void EditorWindow::chooseLevel(int series, int level) {
+  tool_->cancel();
+  shown_ = {series, level};
+  showLevel();
+}
+
+void EditorWindow::showLevel() {
+  const bool first = levels_->opened(shown_) == nullptr;
+  LevelSession& level = session();
+  if (first)
+    undo_.addStack(&level.stack());
+  undo_.setActiveStack(&level.stack());
+  canvas_->setDocument(&level.document());
+  properties_->setDocument(&level.document());
+  showFileProblems();
+  connect(&level.document(), &LevelDocument::bricksChanged, this, &EditorWindow::updateCounts,
+          Qt::UniqueConnection);
+  connect(&level.document(), &LevelDocument::selectionChanged, this, &EditorWindow::updateCounts,
+          Qt::UniqueConnection);
+  updateTitle();
+  updateCounts();
+  updateLevelChoice();
+  if (level.wasMissing())
+    statusBar()->showMessage(
+        QStringLiteral("%1 bestaat nog niet: een leeg level.").arg(level.name()));
+  if (first && !level.openingMessage().isEmpty())
+    dialogs_.tell(level.openingMessage());
+  if (!first)
+    checkDisk();
+}
+
+void EditorWindow::showFileProblems() {
+  problems_->setLevel(&document(), session().fileProblems());
+}
+
+bool EditorWindow::openFolder(const QString& folder) {
+  if (!settleUnsaved(levels_->modified()))
     return false;
-  }
-  series_ = series;
-  level_ = level;
-  levelChoice_->setCurrentIndex((series_ - 1) * 3 + level_ - 1);
-  load();
+  tool_->cancel();
+  auto next = std::make_unique<LevelSet>(folder);
+  canvas_->setDocument(nullptr);
+  problems_->setLevel(nullptr, {});
+  properties_->setDocument(nullptr);
+  levels_ = std::move(next);
+  showLevel();
+  offerRecovery();
   return true;
 }
 
-void EditorWindow::load() {
-  OpenedLevel opened = openLevel(levelPath());
-  unsavable_ = opened.savable ? QString() : opened.message;
-  stack_.clear();
-  document_.reset(std::move(opened.bricks));
-  problems_->setFileProblems(std::move(opened.fileProblems));
-  updateTitle();
-  const QString name = QFileInfo(levelPath()).fileName();
-  if (opened.missing)
-    statusBar()->showMessage(QStringLiteral("%1 bestaat nog niet: een leeg level.").arg(name));
-  if (!opened.message.isEmpty())
-    dialogs_.tell(opened.message);
-}
-
-bool EditorWindow::save() {
-  if (!unsavable_.isEmpty()) {
-    dialogs_.tell(QStringLiteral("Er is niets opgeslagen. %1").arg(unsavable_));
+bool EditorWindow::saveSetTo(const QString& folder) {
+  const QString target = levelFolderFor(folder);
+  if (target != levels_->levelFolder() &&
+      holdsLevelFiles(QFile::encodeName(target).toStdString()) &&
+      !dialogs_.askToOverwriteSet(target)) {
     return false;
   }
-  const QString failure = saveLevel(levelPath(), document_.bricks());
+  const QString failure = levels_->saveAllTo(folder);
+  if (!failure.isEmpty()) {
+    dialogs_.tell(failure + QStringLiteral("\n\nDe set is niet verhuisd."));
+    return false;
+  }
+  showFileProblems();
+  updateTitle();
+  statusBar()->showMessage(
+      QStringLiteral("Alle levels staan nu in %1.").arg(levels_->levelFolder()), 5000);
+  return true;
+}
+
+bool EditorWindow::save(LevelSession& level) {
+  if (!level.unsavable().isEmpty()) {
+    dialogs_.tell(QStringLiteral("Er is niets opgeslagen. %1").arg(level.unsavable()));
+    return false;
+  }
+  if (level.changedOnDisk()) {
+    switch (dialogs_.askBeforeOverwriting(level.name())) {
+      case DiskChoice::Overwrite:
+        break;
+      case DiskChoice::Reload:
+        level.reload();
+        showFileProblems();
+        return false;
+      case DiskChoice::Cancel:
+        return false;
+    }
+  }
+  const QString failure = level.save();
   if (!failure.isEmpty()) {
     dialogs_.tell(failure);
     return false;
   }
-  stack_.setClean();
-  // The file now holds exactly the bricks shown, so what was wrong with the old file is gone.
-  problems_->setFileProblems({});
-  statusBar()->showMessage(QStringLiteral("Opgeslagen: %1").arg(levelPath()), 5000);
+  if (&level == &session())
+    showFileProblems();
+  statusBar()->showMessage(QStringLiteral("Opgeslagen: %1").arg(level.path()), 5000);
+  std::vector<LevelProblem> errors = checkBricks(level.document().bricks());
+  std::erase_if(errors, [](const LevelProblem& p) { return p.severity != Severity::Error; });
+  if (!errors.empty()) {
+    dialogs_.tell(QStringLiteral("%1 is opgeslagen, maar het spel speelt het niet zoals je het "
+                                 "ziet: %2 %3. %4")
+                      .arg(level.name())
+                      .arg(errors.size())
+                      .arg(errors.size() == 1 ? QStringLiteral("fout") : QStringLiteral("fouten"))
+                      .arg(problemText(errors.front())));
+  }
   return true;
 }
 
-bool EditorWindow::settleUnsaved() {
-  if (stack_.isClean())
+bool EditorWindow::settleUnsaved(const std::vector<LevelSession*>& levels) {
+  if (levels.empty())
     return true;
-  switch (dialogs_.askToSave(QFileInfo(levelPath()).fileName())) {
+  switch (dialogs_.askToSave(namesOf(levels))) {
     case UnsavedChoice::Save:
-      return save();
+      return std::all_of(levels.begin(), levels.end(),
+                         [this](LevelSession* level) { return save(*level); });
     case UnsavedChoice::Discard:
       return true;
     case UnsavedChoice::Cancel:
@@ -352,48 +236,177 @@ bool EditorWindow::settleUnsaved() {
   return false;
 }
 
+void EditorWindow::newLevel() {
+  LevelSession& level = session();
+  if (level.isModified() && !settleUnsaved({&level}))
+    return;
+  tool_->cancel();
+  if (document().size() > 0)
+    undoStack().push(new ReplaceBricks(document(), {}, QStringLiteral("Nieuw level")));
+}
+
+void EditorWindow::askForFolder() {
+  if (!settleUnsaved(levels_->modified()))
+    return;
+  const QString folder = dialogs_.chooseFolder(
+      QStringLiteral("Map met levels openen"),
+      levels_->programFolder().isEmpty() ? levels_->levelFolder() : levels_->programFolder());
+  if (!folder.isEmpty())
+    openFolder(folder);
+}
+
+void EditorWindow::askForSetFolder() {
+  const QString folder =
+      dialogs_.chooseFolder(QStringLiteral("Alle levels opslaan in de map"), QString());
+  if (!folder.isEmpty())
+    saveSetTo(folder);
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (testPlay_.running()) {
-    statusBar()->showMessage(QStringLiteral("Sluit eerst het spel."), 5000);
+  tool_->cancel();
+  if (!settleUnsaved(levels_->modified())) {
     event->ignore();
     return;
   }
-  if (settleUnsaved())
-    event->accept();
-  else
-    event->ignore();
+  testPlay_.stop();
+  event->accept();
+}
+
+void EditorWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Back from another program, which may have changed the file: asked once the focus settles.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, &EditorWindow::checkDisk);
+}
+
+void EditorWindow::checkDisk() {
+  LevelSession& level = session();
+  if (!level.changedOnDisk() || level.askedAboutDisk())
+    return;
+  level.noteAskedAboutDisk();
+  if (dialogs_.askToReload(level.name(), level.isModified())) {
+    level.reload();
+    showFileProblems();
+  }
+}
+
+void EditorWindow::offerRecovery() {
+  std::vector<std::pair<LevelId, std::vector<BrickRecord>>> kept;
+  QStringList names;
+  for (int series = 1; series <= kSeriesCount; ++series) {
+    for (int level = 1; level <= kLevelsPerSeries; ++level) {
+      const LevelId id{series, level};
+      if (auto bricks = recovery_.kept(levels_->pathOf(id))) {
+        kept.emplace_back(id, std::move(*bricks));
+        names << QFileInfo(levels_->pathOf(id)).fileName();
+      }
+    }
+  }
+  if (kept.empty())
+    return;
+  const bool recover = dialogs_.askToRecover(names.join(QStringLiteral(", ")));
+  for (auto& [id, bricks] : kept) {
+    if (recover) {
+      const bool first = levels_->opened(id) == nullptr;
+      LevelSession& level = levels_->session(id);
+      if (first)
+        undo_.addStack(&level.stack());
+      level.recover(std::move(bricks));
+    }
+    recovery_.drop(levels_->pathOf(id));
+  }
+  updateTitle();
+  updateLevelChoice();
+}
+
+void EditorWindow::endBySignal(int number) {
+  tool_->cancel();
+  for (LevelSession* level : levels_->modified())
+    recovery_.keep(level->path(), level->document().bricks());
+  testPlay_.stop();
+  emit endedBySignal(128 + number);
 }
 
 void EditorWindow::startTestPlay() {
-  const QString failure = testPlay_.start(document_.bricks(), programFolder_);
+  if (document().size() == 0) {
+    dialogs_.tell(QStringLiteral(
+        "Dit level heeft nog geen blokjes. Het spel zou meteen na de lancering naar het "
+        "volgende level gaan, en dat is hetzelfde lege level. Zet eerst blokjes neer."));
+    return;
+  }
+  const QString failure = testPlay_.start(document().bricks(), levels_->programFolder());
   if (!failure.isEmpty()) {
     dialogs_.tell(failure);
     return;
   }
-  // The author comes back to the editor just as it was once the game ends.
-  setEnabled(false);
-  statusBar()->showMessage(QStringLiteral("Het spel loopt; sluit het om verder te bewerken."));
+  statusBar()->showMessage(QStringLiteral(
+      "Het spel loopt. F5 start het opnieuw met je wijzigingen, Shift+F5 stopt het meteen."));
+}
+
+void EditorWindow::showHelp() {
+  if (!help_)
+    help_ = new HelpWindow(findChildren<QAction*>(), this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+void EditorWindow::chooseTool(CanvasTool* tool) {
+  if (tool_)
+    tool_->cancel();
+  tool_ = tool;
+  canvas_->setTool(tool);
+  canvas_->setToolTip(tool->statusText());
+  statusBar()->showMessage(tool->statusText());
 }
 
 void EditorWindow::pickColour(int code) {
   placement_.colourCode = code;
-  findChild<QAction*>(QStringLiteral("kleur%1").arg(code))->setChecked(true);
+  action(colourAction(code))->setChecked(true);
+}
+
+void EditorWindow::paste() {
+  const std::size_t room =
+      kMaxLevelBricks > document().size() ? kMaxLevelBricks - document().size() : 0;
+  // One brick more than there is room for tells that the clipboard holds too many.
+  tellIfRefused(pasteBricks(document(), undoStack(), clipboardBricks(room + 1),
+                            QStringLiteral("Plakken"), canvas_->pointerTwips(), placement_));
+}
+
+void EditorWindow::tellIfRefused(const QString& refusal) {
+  if (!refusal.isEmpty())
+    dialogs_.tell(refusal);
 }
 
 void EditorWindow::updateTitle() {
   setWindowTitle(QStringLiteral("%1[*] (reeks %2, level %3) - Korvelin-levelbewerker")
-                     .arg(QString::fromStdString(levelFileName(series_, level_)))
-                     .arg(series_)
-                     .arg(level_));
-  setWindowModified(!stack_.isClean());
+                     .arg(session().name())
+                     .arg(shown_.series)
+                     .arg(shown_.level));
+  setWindowModified(session().isModified());
 }
 
 void EditorWindow::updateCounts() {
-  const std::size_t bricks = document_.size();
+  const std::size_t bricks = document().size();
   counts_->setText(QStringLiteral("%1 %2, %3 gekozen")
                        .arg(bricks)
                        .arg(bricks == 1 ? QStringLiteral("blokje") : QStringLiteral("blokjes"))
-                       .arg(document_.selectionSize()));
+                       .arg(document().selectionSize()));
+}
+
+void EditorWindow::updateLevelChoice() {
+  for (int series = 1; series <= kSeriesCount; ++series) {
+    for (int level = 1; level <= kLevelsPerSeries; ++level) {
+      const LevelSession* opened = levels_->opened({series, level});
+      const bool modified = opened && opened->isModified();
+      levelChoice_->setItemText((series - 1) * kLevelsPerSeries + level - 1,
+                                QStringLiteral("Reeks %1, level %2%3")
+                                    .arg(series)
+                                    .arg(level)
+                                    .arg(modified ? QStringLiteral(" *") : QString()));
+    }
+  }
+  levelChoice_->setCurrentIndex((shown_.series - 1) * kLevelsPerSeries + shown_.level - 1);
 }
 
 }  // namespace korvelin::editor

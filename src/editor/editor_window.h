@@ -4,15 +4,21 @@
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QUndoStack>
+#include <QPointer>
+#include <QUndoGroup>
 #include <memory>
 
+#include "desktop/termination_signals.h"
 #include "editor/author_dialogs.h"
-#include "editor/brick_tool.h"
+#include "editor/draw_tool.h"
+#include "editor/help_window.h"
 #include "editor/level_canvas.h"
-#include "editor/level_document.h"
+#include "editor/level_set.h"
 #include "editor/placement.h"
 #include "editor/problem_list.h"
+#include "editor/properties_panel.h"
+#include "editor/recovery_store.h"
+#include "editor/select_tool.h"
 #include "editor/test_play.h"
 
 class QComboBox;
@@ -20,66 +26,115 @@ class QSpinBox;
 
 namespace korvelin::editor {
 
-// The level editor's main window: a level of one of the three series, drawn as the game draws
-// it, with its menus, palette, problems panel and test play.
+// The level editor's main window: the nine levels of a folder, each drawn as the game draws
+// it, with its own undo history, and around them the tools, menus, palette, properties and
+// problems panels and test play.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `dialogs` may be null: message boxes on this window are used then.
-  EditorWindow(QString programFolder, QString game, AuthorDialogs* dialogs = nullptr);
+  // `folder` is a program folder or a folder of levels. `dialogs` may be null: message boxes on
+  // this window are used then. Unsaved levels are kept in `recoveryFolder` when a signal ends
+  // the editor.
+  EditorWindow(const QString& folder, QString game, AuthorDialogs* dialogs = nullptr,
+               const QString& recoveryFolder = RecoveryStore::defaultFolder());
   ~EditorWindow() override;
 
-  // Opens level `level` of `series` (1 to 3 each), asking first about unsaved changes; false
-  // when the author cancels.
-  bool chooseLevel(int series, int level);
+  // Shows level `level` of `series` (1 to 3 each), just as it was left.
+  void chooseLevel(int series, int level);
+  // Goes on with the levels of another folder, asking first about unsaved changes; false when
+  // the author cancels.
+  bool openFolder(const QString& folder);
+  // Writes every level into another folder and goes on there; false when nothing was written.
+  bool saveSetTo(const QString& folder);
   QString levelPath() const;
 
-  LevelDocument& document() { return document_; }
-  QUndoStack& undoStack() { return stack_; }
+  LevelSet& levels() { return *levels_; }
+  LevelSession& session() { return levels_->session(shown_); }
+  LevelDocument& document() { return session().document(); }
+  QUndoStack& undoStack() { return session().stack(); }
   LevelCanvas& canvas() { return *canvas_; }
   ProblemList& problems() { return *problems_; }
+  PropertiesPanel& properties() { return *properties_; }
   TestPlay& testPlay() { return testPlay_; }
+  HelpWindow* helpWindow() { return help_; }
+
+  // What a hang-up or a polite kill does: unsaved levels are kept for the next start, the game
+  // of a test play ends, and endedBySignal() tells the application, which ends its event loop
+  // with that status.
+  void endBySignal(int number);
+
+ signals:
+  // 128 + the signal's number.
+  void endedBySignal(int status);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Menus, tool bar and status bar (editor_menus.cpp).
   void buildActions();
   void buildFileMenu();
-  QMenu* buildEditMenu();
+  void buildEditMenu();
+  void buildMirrorMenu(QMenu* edit);
   void buildNudgeMenu(QMenu* edit);
+  void buildToolMenu();
+  void buildViewMenu();
   void buildColourMenu();
+  void buildHelpMenu();
   void buildToolBar();
   void buildStatusBar();
-  QAction* addAction(QMenu* menu, const QString& name, const QString& text, const QKeySequence& key,
-                     const QString& tip);
-  void load();
-  bool save();
-  bool settleUnsaved();
+  QAction* addAction(QMenu* menu, const QString& name, const QString& text,
+                     const QList<QKeySequence>& keys, const QString& tip);
+  QAction* action(const QString& name) const;
+  static QString colourAction(int code);
+
+  void showLevel();
+  void showFileProblems();
+  bool save(LevelSession& level);
+  bool settleUnsaved(const std::vector<LevelSession*>& levels);
+  void newLevel();
+  void askForFolder();
+  void askForSetFolder();
   void startTestPlay();
+  void showHelp();
+  void checkDisk();
+  void offerRecovery();
+  void chooseTool(CanvasTool* tool);
   void pickColour(int code);
+  void paste();
+  void tellIfRefused(const QString& refusal);
   void updateTitle();
   void updateCounts();
+  void updateLevelChoice();
 
-  QString programFolder_;
+  QString game_;
   std::unique_ptr<QtAuthorDialogs> ownDialogs_;
   AuthorDialogs& dialogs_;
-  LevelDocument document_;
-  QUndoStack stack_;
+  RecoveryStore recovery_;
+  std::unique_ptr<LevelSet> levels_;
+  LevelId shown_;
+  QUndoGroup undo_;
   Placement placement_;
   LevelCanvas* canvas_;
   ProblemList* problems_;
-  BrickTool tool_;
+  PropertiesPanel* properties_;
+  ToolContext context_;
+  SelectTool selectTool_;
+  DrawTool drawTool_;
+  CanvasTool* tool_ = nullptr;
   TestPlay testPlay_;
+  // One for the process, shared by every window open at once.
+  std::shared_ptr<TerminationSignals> termination_;
+  QPointer<HelpWindow> help_;
   QComboBox* levelChoice_ = nullptr;
   QSpinBox* grid_ = nullptr;
+  QSpinBox* gap_ = nullptr;
   QLabel* pointer_ = nullptr;
+  QLabel* zoom_ = nullptr;
   QLabel* counts_ = nullptr;
   QLabel* problemCounts_ = nullptr;
-  int series_ = 1;
-  int level_ = 1;
-  QString unsavable_;  // why the level cannot be saved; empty when it can
 };
 
 }  // namespace korvelin::editor

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "editor/canvas_tool.h"
+#include "editor/symmetry.h"
 #include "game/playfield.h"
 #include "levels/brick_sprite.h"
 #include "levels/level_limits.h"
@@ -24,6 +25,16 @@ const QColor kMargin(40, 40, 48);
 const QColor kReachOutline(150, 150, 170);
 const QColor kOutOfReach(255, 255, 255, 22);
 const QColor kRubberBand(0, 255, 255, 60);
+const QColor kGridLine(255, 255, 255, 26);
+// The middle across is what a symmetric level turns on; it stands out from the grid.
+const QColor kMiddleAcross(255, 120, 220, 150);
+const QColor kMiddleSymmetric(255, 120, 220, 255);
+const QColor kMiddleDown(255, 120, 220, 70);
+// A grid line closer than this to the next is left out, with every other one, and so on.
+constexpr double kLeastGridPixels = 8;
+// One notch of the wheel zooms by a quarter.
+constexpr double kZoomStep = 1.25;
+constexpr double kWheelNotch = 120;
 
 QRectF brickRect(const BrickRecord& brick) {
   return {brick.Left, brick.Top, kBrickWidth, kBrickHeight};
@@ -31,25 +42,34 @@ QRectF brickRect(const BrickRecord& brick) {
 
 }  // namespace
 
-LevelCanvas::LevelCanvas(LevelDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document) {
+LevelCanvas::LevelCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setMinimumSize(400, 300);
-  connect(&document_, &LevelDocument::bricksChanged, this, [this] {
-    documentChanged_ = true;
-    update();
-  });
-  connect(&document_, &LevelDocument::selectionChanged, this, &LevelCanvas::invalidate);
+}
+
+void LevelCanvas::setDocument(LevelDocument* document) {
+  disconnect(bricksConnection_);
+  disconnect(selectionConnection_);
+  document_ = document;
+  if (document_) {
+    bricksConnection_ = connect(document_, &LevelDocument::bricksChanged, this, [this] {
+      documentChanged_ = true;
+      update();
+    });
+    selectionConnection_ =
+        connect(document_, &LevelDocument::selectionChanged, this, &LevelCanvas::invalidate);
+  }
+  invalidate();
 }
 
 void LevelCanvas::setTool(CanvasTool* tool) {
   tool_ = tool;
-  setCursor(tool_->cursor());
+  updateCursor();
 }
 
 TwipScale LevelCanvas::scale() const {
-  return TwipScale::fit(QSizeF(size()));
+  return view_.scale(QSizeF(size()));
 }
 
 QPointF LevelCanvas::twipsAt(const QPointF& pixel) const {
@@ -57,8 +77,17 @@ QPointF LevelCanvas::twipsAt(const QPointF& pixel) const {
   return (pixel - scale.origin) / scale.factor;
 }
 
+std::optional<QPointF> LevelCanvas::pointerTwips() const {
+  const QPoint pixel = mapFromGlobal(QCursor::pos());
+  if (!rect().contains(pixel))
+    return std::nullopt;
+  return twipsAt(pixel);
+}
+
 std::optional<std::size_t> LevelCanvas::brickAt(const QPointF& twips) const {
-  const std::vector<BrickRecord>& bricks = document_.bricks();
+  if (!document_)
+    return std::nullopt;
+  const std::vector<BrickRecord>& bricks = document_->bricks();
   for (std::size_t i = bricks.size(); i-- > 0;) {
     if (brickRect(bricks[i]).contains(twips))
       return i;
@@ -68,12 +97,52 @@ std::optional<std::size_t> LevelCanvas::brickAt(const QPointF& twips) const {
 
 std::vector<std::size_t> LevelCanvas::bricksIn(const QRectF& twips) const {
   std::vector<std::size_t> indices;
-  const std::vector<BrickRecord>& bricks = document_.bricks();
+  if (!document_)
+    return indices;
+  const std::vector<BrickRecord>& bricks = document_->bricks();
   for (std::size_t i = 0; i < bricks.size(); ++i) {
     if (brickRect(bricks[i]).intersects(twips))
       indices.push_back(i);
   }
   return indices;
+}
+
+void LevelCanvas::zoomIn() {
+  view_.zoomBy(kZoomStep, rect().center(), QSizeF(size()));
+  viewMoved();
+}
+
+void LevelCanvas::zoomOut() {
+  view_.zoomBy(1 / kZoomStep, rect().center(), QSizeF(size()));
+  viewMoved();
+}
+
+void LevelCanvas::fitView() {
+  view_.fit();
+  viewMoved();
+}
+
+bool LevelCanvas::showBrick(std::size_t index) {
+  if (!document_ || index >= document_->size())
+    return false;
+  const bool shown = view_.show(brickRect(document_->bricks()[index]), QSizeF(size()));
+  viewMoved();
+  return shown;
+}
+
+void LevelCanvas::setGridShown(bool shown) {
+  gridShown_ = shown;
+  invalidate();
+}
+
+void LevelCanvas::setSymmetric(bool symmetric) {
+  symmetric_ = symmetric;
+  invalidate();
+}
+
+void LevelCanvas::setGrid(int twips) {
+  grid_ = twips;
+  invalidate();
 }
 
 void LevelCanvas::setRubberBand(const QRectF& twips) {
@@ -91,6 +160,11 @@ void LevelCanvas::invalidate() {
   update();
 }
 
+void LevelCanvas::viewMoved() {
+  invalidate();
+  emit zoomChanged(view_.zoom());
+}
+
 QPixmap LevelCanvas::emptyLayer(const QColor& fill) const {
   QPixmap layer(size() * devicePixelRatio());
   layer.setDevicePixelRatio(devicePixelRatio());
@@ -98,39 +172,9 @@ QPixmap LevelCanvas::emptyLayer(const QColor& fill) const {
   return layer;
 }
 
-bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool selected) const {
-  const std::vector<BrickRecord>& bricks = document_.bricks();
-  const QRectF widget = rect();
-  bool whole = true;
-  std::vector<Sprite> sprites;
-  sprites.reserve(bricks.size());
-  std::vector<QRectF> marks;
-  for (std::size_t i = 0; i < bricks.size(); ++i) {
-    if (document_.isSelected(i) != selected)
-      continue;
-    const BrickRecord& brick = bricks[i];
-    // From the game's hidden template, so a brick of an unusual colour code looks as in play.
-    sprites.push_back(brickSprite(brick, design_.Box.front()));
-    if (selected) {
-      const QRectF box = scale.rect(brick.Left, brick.Top, kBrickWidth, kBrickHeight);
-      marks.push_back(box);
-      whole = whole && widget.contains(box);
-    }
-  }
-  PlayfieldPainter(painter, scale).bricks(sprites);
-  painter.setPen(QPen(colours::kCyan, 2));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRects(marks.data(), static_cast<int>(marks.size()));
-  return whole;
-}
-
-void LevelCanvas::rebuildLayers() {
-  const TwipScale scale = this->scale();
-  base_ = emptyLayer(kMargin);
-  QPainter painter(&base_);
+void LevelCanvas::drawField(QPainter& painter, const TwipScale& scale) const {
   const QRectF screen = scale.rect(0, 0, kScreenWidth, kScreenHeight);
-  painter.fillRect(screen, Qt::black);
-
+  painter.fillRect(screen.intersected(rect()), Qt::black);
   // Outside the reach of the ball the screen is tinted, inside a dashed outline marks the edge.
   const TwipsRect reach = reachableRegion();
   const QRectF reachRect =
@@ -141,7 +185,80 @@ void LevelCanvas::rebuildLayers() {
   painter.fillPath(outside, kOutOfReach);
   painter.setPen(QPen(kReachOutline, 1, Qt::DashLine));
   painter.drawRect(reachRect);
+  if (gridShown_)
+    drawGrid(painter, scale);
+}
 
+void LevelCanvas::drawGrid(QPainter& painter, const TwipScale& scale) const {
+  const QRectF screen = scale.rect(0, 0, kScreenWidth, kScreenHeight).intersected(rect());
+  if (screen.isEmpty())
+    return;
+  // Every line stays on the grid the bricks snap to, however far out the canvas is zoomed.
+  double step = std::max(grid_, 1);
+  while (scale.pixels(step) < kLeastGridPixels) step *= 2;
+  const QPointF from = (screen.topLeft() - scale.origin) / scale.factor;
+  const QPointF to = (screen.bottomRight() - scale.origin) / scale.factor;
+  std::vector<QLineF> lines;
+  for (double x = std::ceil(from.x() / step) * step; x <= to.x(); x += step) {
+    const double px = scale.point(x, 0).x();
+    lines.emplace_back(px, screen.top(), px, screen.bottom());
+  }
+  for (double y = std::ceil(from.y() / step) * step; y <= to.y(); y += step) {
+    const double py = scale.point(0, y).y();
+    lines.emplace_back(screen.left(), py, screen.right(), py);
+  }
+  painter.setPen(QPen(kGridLine, 0));
+  painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+
+  const double middleX = scale.point(kMiddleX, 0).x();
+  const double middleY = scale.point(0, kMiddleY).y();
+  painter.setPen(QPen(kMiddleDown, 1, Qt::DashLine));
+  painter.drawLine(QLineF(screen.left(), middleY, screen.right(), middleY));
+  painter.setPen(
+      QPen(symmetric_ ? kMiddleSymmetric : kMiddleAcross, symmetric_ ? 2 : 1, Qt::DashLine));
+  painter.drawLine(QLineF(middleX, screen.top(), middleX, screen.bottom()));
+}
+
+bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool selected) const {
+  if (!document_)
+    return true;
+  const std::vector<BrickRecord>& bricks = document_->bricks();
+  const QRectF canvas = rect();
+  bool whole = true;
+  std::vector<Sprite> sprites;
+  std::vector<QRectF> marks;
+  for (std::size_t i = 0; i < bricks.size(); ++i) {
+    if (document_->isSelected(i) != selected)
+      continue;
+    const BrickRecord& brick = bricks[i];
+    const QRectF box = scale.rect(brick.Left, brick.Top, kBrickWidth, kBrickHeight);
+    if (!canvas.intersects(box)) {
+      // A brick that may come into view when the selection is shifted was not drawn.
+      whole = whole && !selected;
+      continue;
+    }
+    // From the game's hidden template, so a brick of an unusual colour code looks as in play.
+    sprites.push_back(brickSprite(brick, design_.Box.front()));
+    if (selected) {
+      marks.push_back(box.adjusted(0, 0, -1, -1));
+      marks.push_back(box.adjusted(1, 1, -2, -2));
+      whole = whole && canvas.contains(box);
+    }
+  }
+  PlayfieldPainter(painter, scale).bricks(sprites);
+  // Thin lines, drawn twice: a pen's width would stroke every outline as a shape, many times
+  // slower with thousands selected.
+  painter.setPen(QPen(colours::kCyan, 0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRects(marks.data(), static_cast<int>(marks.size()));
+  return whole;
+}
+
+void LevelCanvas::rebuildLayers() {
+  const TwipScale scale = this->scale();
+  base_ = emptyLayer(kMargin);
+  QPainter painter(&base_);
+  drawField(painter, scale);
   PlayfieldPainter playfield(painter, scale);
   playfield.line(design_.Line1);
   drawBricks(painter, scale, false);
@@ -150,17 +267,18 @@ void LevelCanvas::rebuildLayers() {
   playfield.sprite(design_.life3);
   playfield.sprite(design_.imgPaletje);
   playfield.sprite(design_.imgBalletje);
-  playfield.labels(design_);
+  LabelCaptions captions;
+  playfield.labels(design_, QRegion(rect()), captions);
   painter.end();
 
   selectionLayer_ = emptyLayer(Qt::transparent);
   QPainter selectionPainter(&selectionLayer_);
   selectionWhole_ = drawBricks(selectionPainter, scale, true);
 
-  drawnBricks_ = document_.bricks();
+  drawnBricks_ = document_ ? document_->bricks() : std::vector<BrickRecord>();
   drawnSelection_.resize(drawnBricks_.size());
   for (std::size_t i = 0; i < drawnBricks_.size(); ++i)
-    drawnSelection_[i] = document_.isSelected(i);
+    drawnSelection_[i] = document_->isSelected(i);
   shift_ = {};
   layersValid_ = true;
   documentChanged_ = false;
@@ -170,17 +288,17 @@ void LevelCanvas::rebuildLayers() {
 std::optional<QPointF> LevelCanvas::selectionShift() const {
   // Far below a pixel at any window size.
   constexpr double kSameShift = 0.5;
-  const std::vector<BrickRecord>& bricks = document_.bricks();
+  const std::vector<BrickRecord>& bricks = document_->bricks();
   if (bricks.size() != drawnBricks_.size())
     return std::nullopt;
   std::optional<QPointF> shift;
   for (std::size_t i = 0; i < bricks.size(); ++i) {
     const BrickRecord& now = bricks[i];
     const BrickRecord& drawn = drawnBricks_[i];
-    const bool selected = document_.isSelected(i);
+    const bool selected = document_->isSelected(i);
     if (selected != (drawnSelection_[i] != 0) || now.code != drawn.code)
       return std::nullopt;
-    const QPointF moved(now.Left - drawn.Left, now.Top - drawn.Top);
+    const QPointF moved(double{now.Left} - drawn.Left, double{now.Top} - drawn.Top);
     if (!selected) {
       if (!moved.isNull())
         return std::nullopt;
@@ -201,7 +319,7 @@ std::optional<QPointF> LevelCanvas::selectionShift() const {
 }
 
 void LevelCanvas::paintEvent(QPaintEvent*) {
-  if (layersValid_ && documentChanged_) {
+  if (layersValid_ && documentChanged_ && document_) {
     const std::optional<QPointF> shift = selectionShift();
     if (shift) {
       shift_ = *shift;
@@ -229,26 +347,89 @@ void LevelCanvas::resizeEvent(QResizeEvent*) {
 }
 
 void LevelCanvas::mousePressEvent(QMouseEvent* event) {
-  if (tool_)
+  if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_)) {
+    panFrom_ = event->position();
+    updateCursor();
+    return;
+  }
+  if (tool_ && !panning())
     tool_->mousePressed(event);
 }
 
 void LevelCanvas::mouseMoveEvent(QMouseEvent* event) {
   emit pointerMoved(twipsAt(event->position()));
+  if (panning()) {
+    view_.panBy(event->position() - *panFrom_, QSizeF(size()));
+    panFrom_ = event->position();
+    viewMoved();
+    return;
+  }
   if (tool_)
     tool_->mouseMoved(event);
 }
 
 void LevelCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (panning()) {
+    if (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton) {
+      panFrom_.reset();
+      updateCursor();
+    }
+    return;
+  }
   if (tool_)
     tool_->mouseReleased(event);
 }
 
+void LevelCanvas::wheelEvent(QWheelEvent* event) {
+  const QPointF notches = QPointF(event->angleDelta()) / kWheelNotch;
+  if (event->modifiers() & Qt::ControlModifier) {
+    view_.zoomBy(std::pow(kZoomStep, notches.y() + notches.x()), event->position(), QSizeF(size()));
+  } else {
+    // A notch pans by a tenth of the canvas; with Shift, up and down pan sideways.
+    QPointF pan(notches.x() * width() / 10, notches.y() * height() / 10);
+    if (event->modifiers() & Qt::ShiftModifier && notches.x() == 0)
+      pan = QPointF(notches.y() * width() / 10, 0);
+    view_.panBy(pan, QSizeF(size()));
+  }
+  viewMoved();
+  event->accept();
+}
+
 void LevelCanvas::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    spaceHeld_ = true;
+    updateCursor();
+    return;
+  }
   if (tool_)
     tool_->keyPressed(event);
   if (!event->isAccepted())
     QWidget::keyPressEvent(event);
+}
+
+void LevelCanvas::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    spaceHeld_ = false;
+    panFrom_.reset();
+    updateCursor();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+void LevelCanvas::focusOutEvent(QFocusEvent* event) {
+  spaceHeld_ = false;
+  updateCursor();
+  QWidget::focusOutEvent(event);
+}
+
+void LevelCanvas::updateCursor() {
+  if (panning())
+    setCursor(Qt::ClosedHandCursor);
+  else if (spaceHeld_)
+    setCursor(Qt::OpenHandCursor);
+  else if (tool_)
+    setCursor(tool_->cursor());
 }
 
 }  // namespace korvelin::editor

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMetaObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
+#include "editor/canvas_view.h"
 #include "editor/level_document.h"
 #include "game/design_state.h"
 #include "render/twips.h"
@@ -15,24 +18,40 @@ namespace korvelin::editor {
 
 class CanvasTool;
 
-// The playfield as the game draws it, with the level's bricks, the reach of the ball and the
-// selection on top. The drawing is kept in two cached layers, the other bricks and the selected
-// ones; when an edit has only shifted the selection as a whole (a drag, a nudge, their undo),
-// the selection's layer is drawn shifted instead of drawing thousands of bricks again.
+// The playfield as the game draws it, with the level's bricks, the reach of the ball, a grid
+// with the playfield's middle, and the selection on top; it zooms and pans. The drawing is kept
+// in two cached layers, the other bricks and the selected ones; when an edit has only shifted
+// the selection as a whole (a drag, a nudge, their undo), the selection's layer is drawn
+// shifted instead of drawing thousands of bricks again.
 class LevelCanvas : public QWidget {
   Q_OBJECT
 
  public:
-  explicit LevelCanvas(LevelDocument& document, QWidget* parent = nullptr);
+  explicit LevelCanvas(QWidget* parent = nullptr);
 
+  // The level shown; null shows the playfield alone.
+  void setDocument(LevelDocument* document);
+  LevelDocument* document() const { return document_; }
   void setTool(CanvasTool* tool);
 
   TwipScale scale() const;
   QPointF twipsAt(const QPointF& pixel) const;
+  // Where the mouse is on the playfield, while it is over the canvas.
+  std::optional<QPointF> pointerTwips() const;
   // The topmost brick under a point (the last in file order), if any.
   std::optional<std::size_t> brickAt(const QPointF& twips) const;
   // The bricks that a rectangle in twips touches, ascending.
   std::vector<std::size_t> bricksIn(const QRectF& twips) const;
+
+  void zoomIn();
+  void zoomOut();
+  void fitView();
+  double zoom() const { return view_.zoom(); }
+  // Pans (and zooms out) so that the brick is in view; false when it lies too far out.
+  bool showBrick(std::size_t index);
+  void setGridShown(bool shown);
+  void setSymmetric(bool symmetric);
+  void setGrid(int twips);
 
   // How many times the bricks were drawn anew; a shift of the selection draws none.
   int brickDrawings() const { return brickDrawings_; }
@@ -42,6 +61,7 @@ class LevelCanvas : public QWidget {
 
  signals:
   void pointerMoved(QPointF twips);
+  void zoomChanged(double zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,21 +69,35 @@ class LevelCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void invalidate();
+  void viewMoved();
   void rebuildLayers();
   // The shift in twips of the selection since the layers were drawn, when nothing else changed.
   std::optional<QPointF> selectionShift() const;
   QPixmap emptyLayer(const QColor& fill) const;
-  // Draws the bricks whose selection flag is `selected`; returns false if one of them is cut off
-  // at the widget's edge.
+  void drawField(QPainter& painter, const TwipScale& scale) const;
+  void drawGrid(QPainter& painter, const TwipScale& scale) const;
+  // Draws the bricks in view whose selection flag is `selected`; returns false if one of them
+  // is cut off at the canvas's edge.
   bool drawBricks(QPainter& painter, const TwipScale& scale, bool selected) const;
+  bool panning() const { return panFrom_.has_value(); }
+  void updateCursor();
 
-  LevelDocument& document_;
+  LevelDocument* document_ = nullptr;
+  QMetaObject::Connection bricksConnection_;
+  QMetaObject::Connection selectionConnection_;
   CanvasTool* tool_ = nullptr;
   const MainWindowDesign design_;  // a fresh main window: line, paddle and ball at start
+  CanvasView view_;
+  bool gridShown_ = true;
+  bool symmetric_ = false;
+  int grid_ = 75;
   QPixmap base_;
   QPixmap selectionLayer_;
   bool layersValid_ = false;
@@ -75,6 +109,8 @@ class LevelCanvas : public QWidget {
   QPointF shift_;
   int brickDrawings_ = 0;
   std::optional<QRectF> rubberBand_;
+  bool spaceHeld_ = false;
+  std::optional<QPointF> panFrom_;
 };
 
 }  // namespace korvelin::editor

@@ -14,46 +14,47 @@ void LevelDocument::reset(std::vector<BrickRecord> bricks) {
   emit selectionChanged();
 }
 
-void LevelDocument::insert(std::span<const std::size_t> indices,
-                           std::span<const BrickRecord> bricks) {
+void LevelDocument::insert(const IndexRanges& at, std::span<const BrickRecord> bricks) {
   // One pass that merges the old list with the new bricks, so a paste of thousands stays linear.
   std::vector<BrickRecord> merged;
   std::vector<char> flags;
   merged.reserve(bricks_.size() + bricks.size());
   flags.reserve(merged.capacity());
   std::size_t old = 0;
-  for (std::size_t n = 0; n < indices.size(); ++n) {
-    while (merged.size() < indices[n] && old < bricks_.size()) {
-      merged.push_back(bricks_[old]);
+  std::size_t added = 0;
+  at.forEach([&](std::size_t index) {
+    while (merged.size() < index && old < bricks_.size()) {
+      merged.push_back(bricks_[old++]);
       flags.push_back(0);
-      ++old;
     }
-    merged.push_back(bricks[n]);
+    merged.push_back(bricks[added++]);
     flags.push_back(1);
-  }
+  });
   for (; old < bricks_.size(); ++old) {
     merged.push_back(bricks_[old]);
     flags.push_back(0);
   }
   bricks_ = std::move(merged);
   selected_ = std::move(flags);
-  countSelection();
+  selectionSize_ = bricks.size();
   emit bricksChanged();
   emit selectionChanged();
 }
 
-void LevelDocument::remove(std::span<const std::size_t> indices) {
+void LevelDocument::remove(const IndexRanges& indices) {
   std::size_t kept = 0;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < bricks_.size(); ++i) {
-    if (next < indices.size() && indices[next] == i) {
-      ++next;
-      continue;
+  std::size_t from = 0;
+  const auto keepUpTo = [&](std::size_t end) {
+    for (; from < end; ++from, ++kept) {
+      bricks_[kept] = bricks_[from];
+      selected_[kept] = selected_[from];
     }
-    bricks_[kept] = bricks_[i];
-    selected_[kept] = selected_[i];
-    ++kept;
+  };
+  for (const IndexRanges::Run& run : indices.runs()) {
+    keepUpTo(run.first);
+    from = run.end;
   }
+  keepUpTo(bricks_.size());
   bricks_.resize(kept);
   selected_.resize(kept);
   countSelection();
@@ -61,34 +62,27 @@ void LevelDocument::remove(std::span<const std::size_t> indices) {
   emit selectionChanged();
 }
 
-void LevelDocument::setPlaces(std::span<const std::size_t> indices,
-                              std::span<const BrickPlace> places) {
-  for (std::size_t n = 0; n < indices.size(); ++n) {
-    bricks_[indices[n]].Top = places[n].Top;
-    bricks_[indices[n]].Left = places[n].Left;
-  }
-  emit bricksChanged();
-}
-
-void LevelDocument::setCodes(std::span<const std::size_t> indices, std::span<const double> codes) {
-  for (std::size_t n = 0; n < indices.size(); ++n) bricks_[indices[n]].code = codes[n];
-  emit bricksChanged();
-}
-
 std::vector<std::size_t> LevelDocument::selection() const {
-  std::vector<std::size_t> indices;
-  indices.reserve(selectionSize_);
+  return selectedRanges().indices();
+}
+
+IndexRanges LevelDocument::selectedRanges() const {
+  IndexRanges ranges;
   for (std::size_t i = 0; i < selected_.size(); ++i) {
     if (selected_[i])
-      indices.push_back(i);
+      ranges.append(i);
   }
-  return indices;
+  return ranges;
 }
 
 void LevelDocument::select(std::span<const std::size_t> indices, bool add) {
+  select(IndexRanges::of(indices), add);
+}
+
+void LevelDocument::select(const IndexRanges& indices, bool add) {
   if (!add)
     std::fill(selected_.begin(), selected_.end(), 0);
-  for (std::size_t index : indices) selected_[index] = 1;
+  indices.forEach([&](std::size_t index) { selected_[index] = 1; });
   countSelection();
   emit selectionChanged();
 }

@@ -3,6 +3,7 @@
 #include "editor/level_storage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
@@ -15,11 +16,6 @@
 namespace korvelin::editor {
 
 namespace {
-
-bool isFileProblem(const LevelProblem& problem) {
-  return problem.kind == ProblemKind::StoppedEarly || problem.kind == ProblemKind::Misaligned ||
-         problem.kind == ProblemKind::Unreadable;
-}
 
 // Why a file could not be read at all, with %1 for its name; empty when it could.
 QString unreadableText(LevelFault fault) {
@@ -48,15 +44,16 @@ OpenedLevel openLevel(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   // Every brick is read, also beyond what a level can hold, so that the problems panel can
   // show the excess instead of the editor dropping it unseen.
-  LevelRead read = readLevelFile(path.toStdString(), std::numeric_limits<std::size_t>::max());
+  LevelRead read =
+      readLevelFile(QFile::encodeName(path).toStdString(), std::numeric_limits<std::size_t>::max());
+  opened.fileProblems = fileProblems(read);
   if (read.fault == LevelFault::Missing) {
     opened.missing = true;
     return opened;
   }
-  for (const LevelProblem& problem : checkLevelRead(read)) {
-    if (isFileProblem(problem))
-      opened.fileProblems.push_back(problem);
-  }
+  // What the game does not read after a faulty value is gone once the level is saved.
+  opened.damaged = read.fault == LevelFault::NotANumber || read.fault == LevelFault::OutOfRange ||
+                   read.fault == LevelFault::IncompleteBrick;
   opened.bricks = std::move(read.bricks);
   const QString unreadable = unreadableText(read.fault);
   if (!unreadable.isEmpty()) {

@@ -13,11 +13,12 @@ namespace korvelin::editor {
 
 struct OpenedLevel {
   std::vector<BrickRecord> bricks;  // exactly the bricks the game loads from the file
-  // What is wrong with the file itself (reading stopped early, a misaligned line, unreadable);
-  // the bricks' own problems are checked live by the editor.
+  // What is wrong with the file itself (missing, unreadable, reading stopped early, a misaligned
+  // line); the bricks' own problems are checked live by the editor.
   std::vector<LevelProblem> fileProblems;
   bool missing = false;  // no file yet: the level starts empty
   bool savable = true;   // false when something other than a plain file stands at the path
+  bool damaged = false;  // saving would drop what the game stops reading at
   QString message;       // for the author, in Dutch; empty when the file opened cleanly
 };
 

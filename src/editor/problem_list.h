@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QIcon>
 #include <QListView>
 #include <QTimer>
 #include <vector>
@@ -19,6 +20,7 @@ class ProblemModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
+  ProblemModel();
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
@@ -35,32 +37,38 @@ class ProblemModel : public QAbstractListModel {
 
   std::vector<LevelProblem> shown_;
   std::vector<More> more_;
+  QIcon errorIcon_;
+  QIcon warningIcon_;
 };
 
-// The problems panel: it checks the level again shortly after every change, and a click on a
-// problem selects its bricks.
+// The problems panel: errors first, then warnings. It checks the level again shortly after every
+// change, and a click on a problem (or Return on it) selects the brick it is about.
 class ProblemList : public QListView {
   Q_OBJECT
 
  public:
-  explicit ProblemList(LevelDocument& document, QWidget* parent = nullptr);
+  explicit ProblemList(QWidget* parent = nullptr);
 
-  // Problems of the file as it was read; they stand until the level is saved or reopened.
-  void setFileProblems(std::vector<LevelProblem> problems);
+  // The level shown, with the problems of its file as it was read; they stand until the level is
+  // saved or reopened.
+  void setLevel(LevelDocument* document, std::vector<LevelProblem> fileProblems);
   // Checks now instead of after the pause.
   void checkNow();
   const std::vector<LevelProblem>& problems() const { return model_.problems(); }
 
  signals:
   void checked(int errors, int warnings);
+  void brickChosen(std::size_t index);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void showBricks(const QModelIndex& index);
+  void chooseBrick(const QModelIndex& index);
 
-  LevelDocument& document_;
+  LevelDocument* document_ = nullptr;
+  QMetaObject::Connection bricksConnection_;
   ProblemModel model_;
   std::vector<LevelProblem> fileProblems_;
   QTimer pause_;

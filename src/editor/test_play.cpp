@@ -2,25 +2,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/test_play.h"
 
+#include <sys/prctl.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <csignal>
 
 #include "editor/level_storage.h"
 
 namespace korvelin::editor {
 
+namespace {
+
+// The game ends on SIGTERM at once, as after Ctrl+C; a game that does not is killed after this.
+constexpr int kEndingMs = 3000;
+
+}  // namespace
+
 TestPlay::TestPlay(QString game, QObject* parent) : QObject(parent), game_(std::move(game)) {
   process_.setProcessChannelMode(QProcess::ForwardedChannels);
+  // Should the editor be killed outright, the system ends the game too.
+  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   connect(&process_, &QProcess::finished, this, [this] {
     folder_.reset();
     emit ended();
   });
 }
 
+TestPlay::~TestPlay() {
+  // No signal of a game ending reaches an editor that is going.
+  disconnect(&process_, nullptr, this, nullptr);
+  stop();
+  folder_.reset();
+}
+
 QString TestPlay::start(std::span<const BrickRecord> bricks, const QString& programFolder) {
-  if (running())
-    return QStringLiteral("Het spel loopt al.");
+  stop();
   if (!QFileInfo(game_).isExecutable())
     return QStringLiteral("Het spel is niet gevonden: %1 ontbreekt.").arg(game_);
   folder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath("korvelin-editor-XXXXXX"));
@@ -32,13 +50,25 @@ QString TestPlay::start(std::span<const BrickRecord> bricks, const QString& prog
     return QStringLiteral("Het level kan niet tijdelijk worden weggeschreven om te spelen. %1")
         .arg(failure);
   }
-  process_.start(game_, {QStringLiteral("--play-level"), level, QStringLiteral("--program-folder"),
-                         programFolder});
+  QStringList arguments{QStringLiteral("--play-level"), level};
+  if (!programFolder.isEmpty())
+    arguments << QStringLiteral("--program-folder") << programFolder;
+  process_.start(game_, arguments);
   if (!process_.waitForStarted()) {
     folder_.reset();
     return QStringLiteral("Het spel kan niet worden gestart: %1").arg(game_);
   }
   return {};
+}
+
+void TestPlay::stop() {
+  if (!running())
+    return;
+  process_.terminate();
+  if (!process_.waitForFinished(kEndingMs)) {
+    process_.kill();
+    process_.waitForFinished();
+  }
 }
 
 QString gameBesideEditor() {

@@ -5,10 +5,10 @@
 #include <QApplication>
 
 #include "audio/qt_sound_backend.h"
+#include "desktop/open_desktop.h"
+#include "desktop/termination_signals.h"
 #include "shell/game_shell.h"
 #include "shell/live_recording.h"
-#include "desktop/open_desktop.h"
-#include "shell/quit_on_signal.h"
 
 namespace korvelin {
 
@@ -29,7 +29,11 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   QCoreApplication::setApplicationName("Korvelin");
   // The program ends through its farewell window, not when a window happens to be the last.
   QApplication::setQuitOnLastWindowClosed(false);
-  QuitOnSignal quitOnSignal;
+  // Ctrl+C, a hang-up or a polite kill end the event loop with status 128 + the signal's
+  // number, so that what runs after the loop (writing a recording) still runs.
+  TerminationSignals termination;
+  QObject::connect(&termination, &TerminationSignals::received,
+                   [](int number) { QApplication::exit(128 + number); });
   // The sound outlives the main window, so the end sound plays on during the farewell.
   QtSoundBackend backend;
   SoundChannel sound(backend);

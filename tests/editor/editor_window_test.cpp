@@ -3,12 +3,16 @@
 #include "editor/editor_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
+#include <csignal>
 #include <deque>
 
 #include "levels/level_writer.h"
@@ -20,22 +24,49 @@ namespace {
 
 class ScriptedDialogs : public AuthorDialogs {
  public:
-  UnsavedChoice askToSave(const QString& levelName) override {
-    asked << levelName;
-    if (answers.empty())
-      return UnsavedChoice::Cancel;
-    const UnsavedChoice answer = answers.front();
-    answers.pop_front();
-    return answer;
+  UnsavedChoice askToSave(const QString& levelNames) override {
+    asked << levelNames;
+    return next(saveAnswers, UnsavedChoice::Cancel);
   }
+  DiskChoice askBeforeOverwriting(const QString& levelName) override {
+    asked << levelName;
+    return next(diskAnswers, DiskChoice::Cancel);
+  }
+  bool askToReload(const QString& levelName, bool) override {
+    asked << levelName;
+    return next(yesNo, false);
+  }
+  bool askToRecover(const QString& levelNames) override {
+    asked << levelNames;
+    return next(yesNo, false);
+  }
+  bool askToOverwriteSet(const QString& folder) override {
+    asked << folder;
+    return next(yesNo, false);
+  }
+  QString chooseFolder(const QString&, const QString&) override { return next(folders, QString()); }
   void tell(const QString& text) override { told << text; }
 
   QStringList asked;
-  std::deque<UnsavedChoice> answers;
+  std::deque<UnsavedChoice> saveAnswers;
+  std::deque<DiskChoice> diskAnswers;
+  std::deque<bool> yesNo;
+  std::deque<QString> folders;
   QStringList told;
+
+ private:
+  template <typename Answer>
+  static Answer next(std::deque<Answer>& answers, Answer otherwise) {
+    if (answers.empty())
+      return otherwise;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
 };
 
-// A program folder whose game is a script that writes down what it was given.
+// A program folder whose game is a script that writes down what it was given and then waits,
+// as a game does, until it is ended.
 struct Folder {
   Folder() {
     QDir(dir.path()).mkdir("Data");
@@ -43,7 +74,8 @@ struct Folder {
     game.open(QIODevice::WriteOnly);
     game.write(
         "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/arguments\"\n"
-        "cp \"$2\" \"$(dirname \"$0\")/played\"\n");
+        "cp \"$2\" \"$(dirname \"$0\")/played\"\n"
+        "[ -e \"$(dirname \"$0\")/linger\" ] && exec sleep 60\n");
     game.setPermissions(game.permissions() | QFile::ExeOwner);
   }
   QString gamePath() const { return dir.filePath("korvelin"); }
@@ -69,8 +101,8 @@ class EditorWindowTest : public QObject {
 
  private:
   std::unique_ptr<EditorWindow> open() {
-    auto window =
-        std::make_unique<EditorWindow>(folder_->dir.path(), folder_->gamePath(), &dialogs_);
+    auto window = std::make_unique<EditorWindow>(folder_->dir.path(), folder_->gamePath(),
+                                                 &dialogs_, folder_->dir.filePath("herstel"));
     window->show();
     window->activateWindow();
     [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
@@ -85,6 +117,22 @@ class EditorWindowTest : public QObject {
   static void key(EditorWindow& window, int key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(&window.canvas(), static_cast<Qt::Key>(key), modifiers);
   }
+  // A drag with the left button from one place of the playfield to another, in steps.
+  static void drag(EditorWindow& window, QPointF from, QPointF to, int steps = 10,
+                   Qt::KeyboardModifiers modifiers = {}) {
+    LevelCanvas& canvas = window.canvas();
+    QTest::mousePress(&canvas, Qt::LeftButton, modifiers, pixel(window, from.x(), from.y()));
+    for (int step = 1; step <= steps; ++step) {
+      const QPointF at = from + (to - from) * step / steps;
+      QTest::mouseMove(&canvas, pixel(window, at.x(), at.y()));
+    }
+    QTest::mouseRelease(&canvas, Qt::LeftButton, modifiers, pixel(window, to.x(), to.y()));
+  }
+  static std::vector<float> lefts(EditorWindow& window) {
+    std::vector<float> all;
+    for (const BrickRecord& brick : window.document().bricks()) all.push_back(brick.Left);
+    return all;
+  }
 
   std::unique_ptr<Folder> folder_;
   ScriptedDialogs dialogs_;
@@ -94,9 +142,8 @@ class EditorWindowTest : public QObject {
     folder_ = std::make_unique<Folder>();
     dialogs_ = {};
   }
-
   // A click on an empty place adds a brick centred on it and snapped to the grid; Ctrl+Z takes
-  // it away and the title's unsaved mark goes with it.
+  // it away and the title's unsaved mark goes with it; Ctrl+Y and Ctrl+Shift+Z redo.
   void clickAddsABrickOnTheGridAndUndoTakesItAway() {
     auto window = open();
     QVERIFY(!window->isWindowModified());
@@ -116,23 +163,68 @@ class EditorWindowTest : public QObject {
     QVERIFY(!window->isWindowModified());
     key(*window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(window->document().size(), 1u);
+    key(*window, Qt::Key_Z, Qt::ControlModifier);
+    key(*window, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(window->document().size(), 1u);
 
-    // With Alt the brick lands on whole twips, off the grid.
-    QTest::mouseClick(&window->canvas(), Qt::LeftButton, Qt::AltModifier,
+    // V places freely, on whole twips off the grid, with no key held that a window manager
+    // might take.
+    key(*window, Qt::Key_V);
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {},
                       pixel(*window, 6000 + 225, 1000 + 112));
     const BrickRecord free = window->document().bricks()[1];
     QVERIFY(std::fmod(free.Left, 75.0f) != 0 || std::fmod(free.Top, 75.0f) != 0);
     QCOMPARE(free.Left, std::round(free.Left));
   }
 
-  void dragMovesTheSelectionAndOneUndoTakesTheWholeDragBack() {
+  // Catches a level that takes a click a brick: one drag paints a row a brick and its gap apart,
+  // and with symmetric drawing (M) each brick's mirror image comes along. One undo takes the
+  // stroke back.
+  void aStrokePaintsARowAndSymmetricDrawingItsMirror() {
+    auto window = open();
+    drag(*window, {975 + 225, 600 + 112}, {975 + 9 * 480 + 225, 600 + 112}, 20);
+    std::vector<float> wanted;
+    for (int i = 0; i < 10; ++i) wanted.push_back(975.0f + 480 * i);
+    QCOMPARE(lefts(*window), wanted);
+    QCOMPARE(window->undoStack().count(), 1);
+    key(*window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->document().size(), 0u);
+
+    key(*window, Qt::Key_M);
+    key(*window, Qt::Key_4);
+    drag(*window, {5775 + 225, 1500 + 112}, {975 + 225, 1500 + 112}, 30);
+    std::vector<float> row = lefts(*window);
+    std::sort(row.begin(), row.end());
+    wanted.clear();
+    for (int i = 0; i <= 20; ++i) wanted.push_back(975.0f + 480 * i);
+    QCOMPARE(row, wanted);
+    for (const BrickRecord& brick : window->document().bricks()) {
+      QCOMPARE(brick.Top, 1500.0f);
+      QCOMPARE(brick.code, 4.0);
+    }
+    // The stroke is one step, and took the place of the one undone.
+    QCOMPARE(window->undoStack().count(), 1);
+    // The whole stroke is chosen, ready for a colour or a move.
+    QCOMPARE(window->document().selectionSize(), 21u);
+  }
+
+  // Catches a near miss that adds a brick: the select tool (S) never adds, a click on an empty
+  // place chooses nothing, and a drag moves the selection as one step, drawing no brick anew.
+  void selectToolNeverAddsAndMovesTheSelectionAsOneStep() {
     folder_->writeLevel("600,495,1\r\n600,975,2\r\n600,1455,3\r\n");
     auto window = open();
     LevelDocument& document = window->document();
+    key(*window, Qt::Key_S);
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 600, 700));
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, Qt::ShiftModifier,
                       pixel(*window, 1600, 700));
     QCOMPARE(document.selection(), (std::vector<std::size_t>{0, 2}));
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+    QCOMPARE(document.size(), 3u);
+    QCOMPARE(document.selectionSize(), 0u);
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 600, 700));
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, Qt::ControlModifier,
+                      pixel(*window, 1600, 700));
 
     window->canvas().repaint();
     const int drawings = window->canvas().brickDrawings();
@@ -172,15 +264,14 @@ class EditorWindowTest : public QObject {
     QCOMPARE(window->canvas().brickDrawings(), drawings + 1);
   }
 
-  void keysSelectNudgeRecolourCopyAndDelete() {
+  // Catches a paste that lands diagonally off its copy instead of where the author points.
+  void keysSelectNudgeRecolourCopyPasteAndDelete() {
     folder_->writeLevel("600,495,1\r\n600,975,2\r\n3000,495,3\r\n");
     auto window = open();
     LevelDocument& document = window->document();
+    key(*window, Qt::Key_S);
     // A rubber band over the top row picks its two bricks.
-    QTest::mousePress(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 300, 300));
-    QTest::mouseMove(&window->canvas(), pixel(*window, 800, 600));
-    QTest::mouseMove(&window->canvas(), pixel(*window, 1500, 900));
-    QTest::mouseRelease(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 1500, 900));
+    drag(*window, {300, 300}, {1500, 900}, 3);
     QCOMPARE(document.selection(), (std::vector<std::size_t>{0, 1}));
 
     key(*window, Qt::Key_Right);
@@ -193,11 +284,20 @@ class EditorWindowTest : public QObject {
     QCOMPARE(document.bricks()[2].code, 3.0);
 
     key(*window, Qt::Key_C, Qt::ControlModifier);
+    QCursor::setPos(window->canvas().mapToGlobal(pixel(*window, 6000, 4000)));
+    const std::optional<QPointF> mouse = window->canvas().pointerTwips();
+    QVERIFY(mouse && (*mouse - QPointF(6000, 4000)).manhattanLength() < 200);
     key(*window, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(document.size(), 5u);
     QCOMPARE(document.selection(), (std::vector<std::size_t>{3, 4}));
+    // The pair (930 by 225 twips) is centred on the mouse, snapped to the grid.
+    const float top = std::round((mouse->y() - 112.5f) / 75) * 75;
+    QCOMPARE(document.bricks()[3].Left, std::round((mouse->x() - 465) / 75) * 75);
+    QCOMPARE(document.bricks()[3].Top, top);
+    QCOMPARE(document.bricks()[4].Left - document.bricks()[3].Left, 480.0f);
     key(*window, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(document.size(), 7u);
+    QCOMPARE(document.bricks()[5].Top, top + 225);
 
     key(*window, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(document.selectionSize(), 7u);
@@ -209,31 +309,124 @@ class EditorWindowTest : public QObject {
     QCOMPARE(document.bricks()[0].code, 1.0);
   }
 
-  // Unsaved changes are never lost without a question: cancel keeps them, saving writes them.
-  void switchingAndClosingAskAboutUnsavedChanges() {
+  // Catches mirror keys that turn about the wrong line: Shift+X about the field's middle
+  // (Left becomes 11550 - Left), X about the selection's own middle, Ctrl+M a mirrored copy.
+  void mirrorKeysTurnTheSelection() {
+    folder_->writeLevel("600,975,1\r\n1050,2415,2\r\n");
     auto window = open();
-    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
-
-    dialogs_.answers = {UnsavedChoice::Cancel};
-    QVERIFY(!window->chooseLevel(2, 3));
-    QCOMPARE(window->document().size(), 1u);
-    QVERIFY(window->close() == false);
-    QVERIFY(window->isVisible());
-    QCOMPARE(dialogs_.asked.size(), 2);
-
-    dialogs_.answers = {UnsavedChoice::Save};
-    QVERIFY(window->chooseLevel(2, 3));
-    QCOMPARE(window->document().size(), 0u);
-    QVERIFY(window->windowTitle().contains("morvLevel23"));
-    QVERIFY(QFile(folder_->level()).size() > 0);
-
-    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
-    dialogs_.answers = {UnsavedChoice::Discard};
-    QVERIFY(window->close());
-    QVERIFY(!QFile::exists(folder_->level("morvLevel23")));
+    key(*window, Qt::Key_A, Qt::ControlModifier);
+    key(*window, Qt::Key_X, Qt::ShiftModifier);
+    QCOMPARE(lefts(*window), (std::vector<float>{10575, 9135}));
+    key(*window, Qt::Key_X);
+    QCOMPARE(lefts(*window), (std::vector<float>{9135, 10575}));
+    key(*window, Qt::Key_Y);
+    QCOMPARE(window->document().bricks()[0].Top, 1050.0f);
+    for (int i = 0; i < 3; ++i) key(*window, Qt::Key_Z, Qt::ControlModifier);
+    key(*window, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(lefts(*window), (std::vector<float>{975, 2415, 10575, 9135}));
   }
 
-  void savingWritesTheGameFormatAndClearsTheMark() {
+  // Catches bricks outside the playfield that only Ctrl+A can reach: the canvas zooms out to
+  // show them, zooms about the mouse, pans with the middle button and with Space held, and
+  // Ctrl+0 brings the whole field back.
+  void zoomAndPanReachBricksOffTheField() {
+    folder_->writeLevel("600,12300,1\r\n");
+    auto window = open();
+    LevelCanvas& canvas = window->canvas();
+    const TwipScale fit = canvas.scale();
+    const auto inView = [&] {
+      const TwipScale scale = canvas.scale();
+      return QRectF(canvas.rect()).contains(scale.rect(12300, 600, 450, 225));
+    };
+    QVERIFY(!inView());
+    key(*window, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(canvas.scale().factor < fit.factor);
+    QVERIFY(inView());
+    key(*window, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(canvas.scale().factor, fit.factor);
+    key(*window, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(canvas.scale().factor > fit.factor);
+    key(*window, Qt::Key_0, Qt::ControlModifier);
+
+    const QPointF mouse = pixel(*window, 3000, 2000);
+    QWheelEvent wheel(mouse, canvas.mapToGlobal(mouse), {}, QPoint(0, 240), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&canvas, &wheel);
+    QVERIFY(canvas.scale().factor > fit.factor * 1.5);
+    QVERIFY((canvas.twipsAt(mouse) - QPointF(3000, 2000)).manhattanLength() < 1);
+
+    const QPointF before = canvas.scale().origin;
+    QTest::mousePress(&canvas, Qt::MiddleButton, {}, QPoint(200, 200));
+    QTest::mouseMove(&canvas, QPoint(300, 250));
+    QTest::mouseRelease(&canvas, Qt::MiddleButton, {}, QPoint(300, 250));
+    QCOMPARE(canvas.scale().origin, before + QPointF(100, 50));
+    QTest::keyPress(&canvas, Qt::Key_Space);
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(300, 250));
+    QTest::mouseMove(&canvas, QPoint(250, 250));
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(250, 250));
+    QTest::keyRelease(&canvas, Qt::Key_Space);
+    QCOMPARE(canvas.scale().origin, before + QPointF(50, 50));
+    QCOMPARE(window->document().size(), 1u);
+  }
+
+  // Catches a selected brick whose place nobody can read: the properties field shows the Top,
+  // Left and colour of the selection and moves and recolours it as typed.
+  void propertiesShowAndChangeTheSelection() {
+    folder_->writeLevel("600,975,1\r\n1050,2415,2\r\n");
+    auto window = open();
+    PropertiesPanel& properties = window->properties();
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 2500, 1100));
+    QCOMPARE(properties.subject().text(), QString("Blokje 2"));
+    QCOMPARE(properties.topField().text(), QString("1050"));
+    QCOMPARE(properties.leftField().text(), QString("2415"));
+    QCOMPARE(properties.colourField().currentText(), QString("Groen"));
+
+    properties.leftField().setFocus();
+    properties.leftField().selectAll();
+    QTest::keyClicks(&properties.leftField(), "5775");
+    QTest::keyClick(&properties.leftField(), Qt::Key_Return);
+    QCOMPARE(window->document().bricks()[1].Left, 5775.0f);
+    emit properties.colourField().activated(3);
+    QCOMPARE(window->document().bricks()[1].code, 4.0);
+    QCOMPARE(window->undoStack().count(), 2);
+
+    window->canvas().setFocus();
+    key(*window, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(properties.subject().text().startsWith("2 blokjes"));
+    QCOMPARE(properties.topField().text(), QString("600"));
+    QCOMPARE(properties.leftField().text(), QString("975"));
+    QCOMPARE(properties.colourField().currentIndex(), -1);
+  }
+
+  // Catches switching level throwing the undo history away: each level keeps its own while the
+  // editor runs, and closing asks once about every level with unsaved changes.
+  void eachLevelKeepsItsHistoryAndClosingAsksOnce() {
+    auto window = open();
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+    window->chooseLevel(2, 3);
+    QVERIFY(window->windowTitle().contains("morvLevel23"));
+    QCOMPARE(window->document().size(), 0u);
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+    window->chooseLevel(1, 1);
+    QVERIFY(dialogs_.asked.isEmpty());
+    QCOMPARE(window->document().size(), 1u);
+    key(*window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->document().size(), 0u);
+    key(*window, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(window->isWindowModified());
+
+    dialogs_.saveAnswers = {UnsavedChoice::Cancel};
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QCOMPARE(dialogs_.asked, QStringList{"morvLevel11, morvLevel23"});
+    dialogs_.saveAnswers = {UnsavedChoice::Save};
+    QVERIFY(window->close());
+    QVERIFY(QFile(folder_->level()).size() > 0);
+    QVERIFY(QFile(folder_->level("morvLevel23")).size() > 0);
+  }
+
+  // Catches a level with errors saved without a word.
+  void savingWritesTheGameFormatAndSaysWhenTheLevelHasErrors() {
     auto window = open();
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 1000, 1000));
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 1000));
@@ -243,40 +436,53 @@ class EditorWindowTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray(formatLevel(window->document().bricks()).c_str()));
     QVERIFY(dialogs_.told.isEmpty());
+
+    PropertiesPanel& properties = window->properties();
+    properties.leftField().setText("12500");
+    emit properties.leftField().editingFinished();
+    key(*window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(dialogs_.told.size(), 1);
+    QVERIFY(dialogs_.told[0].contains("opgeslagen"));
+    QVERIFY(dialogs_.told[0].contains("1 fout"));
   }
 
-  void openingAFaultyFileTellsWhereReadingStopped() {
+  // Catches a damaged file that looks saved: saving it drops what the game stops reading at.
+  void openingAFaultyFileTellsWhereReadingStoppedAndMarksItUnsaved() {
     folder_->writeLevel("600,495,1\r\n600,975;2\r\n600,1455,3\r\n");
     auto window = open();
     QCOMPARE(window->document().size(), 1u);
     QCOMPARE(dialogs_.told.size(), 1);
     QVERIFY(dialogs_.told[0].contains("regel 2"));
     QVERIFY(!window->problems().problems().empty());
+    QVERIFY(window->isWindowModified());
   }
 
-  // The panel shows the checker's problems, and a click on an overlap selects the brick on top
-  // alone, so that Delete does not take the one under it too.
-  void problemsPanelFollowsEditsAndSelectsTheBrick() {
-    folder_->writeLevel("600,495,1\r\n");
+  // The panel lists errors before warnings; a click on an overlap selects the brick on top alone,
+  // so that Delete does not take the one under it too, and a click brings the brick into view.
+  void problemsListErrorsFirstAndAClickShowsTheBrick() {
+    folder_->writeLevel("600,495,1\r\n650,600,3\r\n7000,30000,2\r\n");
     auto window = open();
-    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 900 + 225, 750 + 112));
-    window->problems().checkNow();
     const auto& problems = window->problems().problems();
-    const auto overlap = std::find_if(problems.begin(), problems.end(), [](const auto& problem) {
-      return problem.kind == ProblemKind::Overlap;
-    });
-    QVERIFY(overlap != problems.end());
-    window->document().clearSelection();
-    const QModelIndex row =
-        window->problems().model()->index(static_cast<int>(overlap - problems.begin()), 0);
-    QTest::mouseClick(window->problems().viewport(), Qt::LeftButton, {},
-                      window->problems().visualRect(row).center());
+    QCOMPARE(problems.size(), 2u);
+    QCOMPARE(problems[0].kind, ProblemKind::Unreachable);
+    QCOMPARE(problems[1].kind, ProblemKind::Overlap);
+    const auto click = [&](int row) {
+      const QModelIndex index = window->problems().model()->index(row, 0);
+      QTest::mouseClick(window->problems().viewport(), Qt::LeftButton, {},
+                        window->problems().visualRect(index).center());
+    };
+    click(1);
     QCOMPARE(window->document().selection(), (std::vector<std::size_t>{1}));
+    click(0);
+    QCOMPARE(window->document().selection(), (std::vector<std::size_t>{2}));
+    QVERIFY(QRectF(window->canvas().rect())
+                .contains(window->canvas().scale().rect(30000, 7000, 450, 225)));
 
-    key(*window, Qt::Key_Z, Qt::ControlModifier);
+    key(*window, Qt::Key_Delete);
     QSignalSpy checked(&window->problems(), &ProblemList::checked);
     QVERIFY(checked.wait(2000));
-    QVERIFY(window->problems().problems().empty());
+    QCOMPARE(window->problems().problems().size(), 1u);
   }
 
   // A hundred problems of a kind are listed; one more row counts the rest.
@@ -291,9 +497,117 @@ class EditorWindowTest : public QObject {
     QVERIFY(rows->index(100, 0).data().toString().contains("49"));
   }
 
-  // Catches menus the keyboard cannot open, and Alt held for a free placement that opens them
-  // when let go: F10 opens the first menu, Right the next, whose first item undoes; a lone Alt
-  // opens them too, and Escape gives the keys back to the canvas.
+  // Catches two editors on one folder where the second save removes the first one's brick: the
+  // second asks before overwriting, offers to reload, and asks again when it is brought back to
+  // the front after another change.
+  void aFileChangedOnDiskIsNeverSavedOverUnasked() {
+    folder_->writeLevel("600,495,1\r\n");
+    auto first = open();
+    auto second = open();
+    QTest::mouseClick(&first->canvas(), Qt::LeftButton, {}, pixel(*first, 3000, 3000));
+    action(*first, "opslaan")->trigger();
+    QTest::mouseClick(&second->canvas(), Qt::LeftButton, {}, pixel(*second, 3000, 5000));
+    const QByteArray firsts = folder_->read("Data/morvLevel11");
+
+    dialogs_.diskAnswers = {DiskChoice::Cancel};
+    action(*second, "opslaan")->trigger();
+    QCOMPARE(dialogs_.asked, QStringList{"morvLevel11"});
+    QCOMPARE(folder_->read("Data/morvLevel11"), firsts);
+    dialogs_.diskAnswers = {DiskChoice::Reload};
+    action(*second, "opslaan")->trigger();
+    QCOMPARE(folder_->read("Data/morvLevel11"), firsts);
+    QCOMPARE(second->document().size(), 2u);
+    QVERIFY(!second->isWindowModified());
+
+    // Each window looks when it comes to the front.
+    QCoreApplication::processEvents();
+    folder_->writeLevel("600,495,1\r\n600,975,2\r\n600,1455,3\r\n");
+    dialogs_.yesNo = {true};
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first.get()));
+    QTRY_COMPARE(first->document().size(), 3u);
+  }
+
+  // Catches New discarding unsaved work unasked, and the folder commands.
+  void newOpenFolderAndSaveTheSetElsewhere() {
+    folder_->writeLevel("600,495,1\r\n");
+    auto window = open();
+    key(*window, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(window->document().size(), 0u);
+    QVERIFY(dialogs_.asked.isEmpty());
+    key(*window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+    dialogs_.saveAnswers = {UnsavedChoice::Cancel};
+    key(*window, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(dialogs_.asked.size(), 1);
+    QCOMPARE(window->document().size(), 2u);
+
+    const QString elsewhere = folder_->dir.filePath("elsewhere");
+    dialogs_.folders = {elsewhere};
+    key(*window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->levelPath(), elsewhere + "/Data/morvLevel11");
+    QCOMPARE(QFile(window->levelPath()).size(),
+             qint64(formatLevel(window->document().bricks()).size()));
+
+    QTemporaryDir other;
+    QDir(other.path()).mkdir("Data");
+    QFile file(other.filePath("Data/morvLevel11"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1000,1000,4\r\n");
+    file.close();
+    dialogs_.folders = {other.path()};
+    key(*window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(window->document().size(), 1u);
+    QCOMPARE(window->document().bricks()[0].code, 4.0);
+  }
+
+  // Catches a paste of millions that freezes the window and saves a level the game cannot load.
+  void aPastePastTheBrickLimitIsRefusedAtOnce() {
+    auto window = open();
+    QGuiApplication::clipboard()->setText(QByteArray("600,975,1\r\n").repeated(40000));
+    key(*window, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(dialogs_.told.size(), 1);
+    QVERIFY(dialogs_.told[0].contains("32.766"));
+    QCOMPARE(window->document().size(), 0u);
+    QCOMPARE(window->undoStack().count(), 0);
+  }
+
+  // Catches F1 doing nothing: the help names the tools, every key, the format and the problems.
+  void f1ShowsHelpWithEveryKey() {
+    auto window = open();
+    key(*window, Qt::Key_F1);
+    QVERIFY(window->helpWindow() && window->helpWindow()->isVisible());
+    const QString help = window->helpWindow()->text();
+    for (const char* wanted : {"Tekenen", "Symmetrisch tekenen", "Ctrl+Y", "Shift+X", "Ctrl+M",
+                               "Top,Left,kleur", "overlapt", "geen blokjes", "Testspelen"})
+      QVERIFY2(help.contains(wanted), wanted);
+  }
+
+  // Catches a keyboard that cannot place a brick nor reach the palette and test play: Insert adds
+  // a brick beside the last one, and Tab reaches every tool bar button.
+  void theKeyboardAlonePlacesBricksAndReachesEveryButton() {
+    auto window = open();
+    key(*window, Qt::Key_Insert);
+    key(*window, Qt::Key_Insert);
+    QCOMPARE(lefts(*window), (std::vector<float>{525, 1005}));
+    key(*window, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(lefts(*window), (std::vector<float>{525, 1080}));
+
+    auto* bar = window->findChild<QToolBar*>("werkbalk");
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 60; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached.insert(QApplication::focusWidget());
+    }
+    QVERIFY(reached.contains(bar->widgetForAction(action(*window, "kleur4"))));
+    QVERIFY(reached.contains(bar->widgetForAction(action(*window, "testspelen"))));
+    QVERIFY(reached.contains(&window->properties().leftField()));
+  }
+
+  // Catches menus the keyboard cannot open, and Alt held during a click that opens them when let
+  // go: F10 opens the first menu, Right the next, whose first item undoes; a lone Alt opens them
+  // too, and Escape gives the keys back to the canvas.
   void keyboardOpensTheMenusButAltForPlacingDoesNot() {
     auto window = open();
     QWindow* handle = window->windowHandle();
@@ -324,23 +638,68 @@ class EditorWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), &window->canvas());
   }
 
-  // Test play hands the game the level as it stands, unsaved, and the editor comes back as it
-  // was.
+  // Test play hands the game the level as it stands, unsaved; the editor stays at hand, F5 again
+  // plays the newest version and Shift+F5 ends the game at once. An empty level is explained
+  // instead of played.
   void testPlayRunsTheGameOnTheUnsavedLevel() {
     auto window = open();
+    key(*window, Qt::Key_F5);
+    QCOMPARE(dialogs_.told.size(), 1);
+    QVERIFY(dialogs_.told[0].contains("geen blokjes"));
+    QVERIFY(!window->testPlay().running());
+
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
     QSignalSpy ended(&window->testPlay(), &TestPlay::ended);
     key(*window, Qt::Key_F5);
-    QVERIFY(!window->isEnabled());
     QVERIFY(ended.wait(5000));
-    QVERIFY(window->isEnabled());
     QVERIFY(window->isWindowModified());
-    QCOMPARE(window->document().size(), 1u);
     const QByteArray arguments = folder_->read("arguments");
     QVERIFY(arguments.startsWith("--play-level "));
     QVERIFY(arguments.contains("--program-folder " + folder_->dir.path().toUtf8()));
     QCOMPARE(folder_->read("played"), QByteArray(formatLevel(window->document().bricks()).c_str()));
     QVERIFY(!QFile::exists(folder_->level()));
+
+    QFile(folder_->dir.filePath("linger")).open(QIODevice::WriteOnly);
+    key(*window, Qt::Key_F5);
+    QTRY_VERIFY(folder_->read("arguments") != arguments);
+    QVERIFY(window->testPlay().running());
+    const QString played = QString::fromUtf8(folder_->read("arguments").split(' ')[1]);
+    QVERIFY(QFile::exists(played));
+    key(*window, Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(!window->testPlay().running());
+    QVERIFY(!QFile::exists(played));
+  }
+
+  // Catches a hang-up or a polite kill that drops unsaved work, leaves the test game running or
+  // its temporary folder behind: the work is kept and offered back at the next start.
+  void aSignalKeepsUnsavedWorkForTheNextStartAndEndsTheGame() {
+    QFile(folder_->dir.filePath("linger")).open(QIODevice::WriteOnly);
+    auto window = open();
+    disconnect(window.get(), &EditorWindow::endedBySignal, qApp, nullptr);
+    QSignalSpy ended(window.get(), &EditorWindow::endedBySignal);
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+    key(*window, Qt::Key_F5);
+    QTRY_VERIFY(QFile::exists(folder_->dir.filePath("arguments")));
+    QVERIFY(window->testPlay().running());
+    const QString played = QString::fromUtf8(folder_->read("arguments").split(' ')[1]);
+
+    ::raise(SIGHUP);
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().toInt(), 128 + SIGHUP);
+    QVERIFY(!window->testPlay().running());
+    QVERIFY(!QFile::exists(played));
+    window.reset();
+
+    dialogs_.yesNo = {true};
+    window = open();
+    QCOMPARE(dialogs_.asked, QStringList{"morvLevel11"});
+    QCOMPARE(window->document().size(), 1u);
+    QVERIFY(window->isWindowModified());
+    QVERIFY(!QFile::exists(folder_->level()));
+    window.reset();
+    window = open();
+    QCOMPARE(dialogs_.asked.size(), 1);
+    QCOMPARE(window->document().size(), 0u);
   }
 };
 

@@ -38,11 +38,15 @@ class Storage : public ::testing::Test {
   QTemporaryDir folder;
 };
 
-TEST_F(Storage, AMissingFileIsANewEmptyLevel) {
+// Catches a missing file told as no problem at all, where --check-levels calls it an error.
+TEST_F(Storage, AMissingFileIsANewEmptyLevelAndAnError) {
   const OpenedLevel opened = openLevel(path());
   EXPECT_TRUE(opened.missing);
   EXPECT_TRUE(opened.bricks.empty());
   EXPECT_TRUE(opened.message.isEmpty());
+  ASSERT_EQ(opened.fileProblems.size(), 1u);
+  EXPECT_EQ(opened.fileProblems[0].fault, LevelFault::Missing);
+  EXPECT_EQ(opened.fileProblems[0].severity, Severity::Error);
 }
 
 // The bricks before the faulty value open, as the game loads them, and the author is told
@@ -55,6 +59,7 @@ TEST_F(Storage, AFileThatStopsEarlyOpensWithTheGamesBricksAndSaysWhere) {
   EXPECT_EQ(opened.fileProblems[0].kind, ProblemKind::StoppedEarly);
   EXPECT_TRUE(opened.message.contains("regel 3, kolom 5")) << opened.message.toStdString();
   EXPECT_TRUE(opened.savable);
+  EXPECT_TRUE(opened.damaged);
 }
 
 // Nothing is dropped unseen: the bricks beyond the limit open too, and the author is told.

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/quit_on_signal.h"
+#include "desktop/termination_signals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <csignal>
 
 namespace korvelin {
@@ -25,14 +24,14 @@ void onSignal(int number) {
 
 }  // namespace
 
-QuitOnSignal::QuitOnSignal() {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
+TerminationSignals::TerminationSignals() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0)
     return;
   notifier_ = std::make_unique<QSocketNotifier>(signalSockets[1], QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, [] {
+  connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
     char byte = 0;
     if (::read(signalSockets[1], &byte, 1) == 1)
-      QCoreApplication::exit(128 + byte);
+      emit received(byte);
   });
   struct sigaction action = {};
   action.sa_handler = onSignal;
@@ -41,7 +40,7 @@ QuitOnSignal::QuitOnSignal() {
   for (int number : kSignals) sigaction(number, &action, nullptr);
 }
 
-QuitOnSignal::~QuitOnSignal() {
+TerminationSignals::~TerminationSignals() {
   for (int number : kSignals) std::signal(number, SIG_DFL);
   notifier_.reset();
   for (int& socket : signalSockets) {

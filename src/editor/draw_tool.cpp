@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/draw_tool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "editor/select_tool.h"
+#include "game/playfield.h"
+
+namespace korvelin::editor {
+
+namespace {
+
+// Far enough for any stroke across the canvas at its closest zoom; it keeps a wild pointer from
+// painting for ever.
+constexpr int kMostCellsAStep = 1000;
+
+}  // namespace
+
+QString DrawTool::name() const {
+  return QStringLiteral("Tekenen");
+}
+
+QString DrawTool::statusText() const {
+  return QStringLiteral(
+      "Tekenen: klik op een lege plek voor een blokje, sleep voor een rij of kolom. "
+      "Een blokje slepen verplaatst het. Escape: de streek terugnemen.");
+}
+
+void DrawTool::mousePressed(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !context_.canvas.document())
+    return;
+  pressPixel_ = event->position();
+  pressTwips_ = context_.canvas.twipsAt(pressPixel_);
+  if (const std::optional<std::size_t> hit = context_.canvas.brickAt(pressTwips_)) {
+    takeHoldOf(context_.document(), *hit);
+    anchor_ = *hit;
+    gesture_ = Gesture::PendingMove;
+    return;
+  }
+  gesture_ = Gesture::Painting;
+  first_ = placeCentredOn(pressTwips_, context_.placement);
+  painted_.clear();
+  strokeAdded_ = false;
+  ++stroke_;
+  lastCell_ = {};
+  paint(lastCell_);
+}
+
+void DrawTool::mouseMoved(QMouseEvent* event) {
+  const QPointF twips = context_.canvas.twipsAt(event->position());
+  switch (gesture_) {
+    case Gesture::Painting:
+      paintTowards(cellAt(twips));
+      return;
+    case Gesture::PendingMove:
+      if (!pastDragDistance(pressPixel_, event->position()))
+        return;
+      drag_.begin(anchor_, pressTwips_);
+      gesture_ = Gesture::Moving;
+      [[fallthrough]];
+    case Gesture::Moving:
+      drag_.moveTo(twips);
+      return;
+    case Gesture::None:
+      return;
+  }
+}
+
+void DrawTool::mouseReleased(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton)
+    return;
+  if (gesture_ == Gesture::PendingMove) {
+    const std::size_t only[] = {anchor_};
+    context_.document().select(only, false);
+  }
+  drag_.end();
+  gesture_ = Gesture::None;
+}
+
+void DrawTool::keyPressed(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape || gesture_ == Gesture::None) {
+    event->ignore();
+    return;
+  }
+  cancel();
+  event->accept();
+}
+
+void DrawTool::cancel() {
+  if (gesture_ == Gesture::Painting && strokeAdded_)
+    context_.stack().undo();
+  drag_.cancel();
+  gesture_ = Gesture::None;
+}
+
+QPoint DrawTool::cellAt(const QPointF& twips) const {
+  const QPointF pitch = context_.placement.pitch();
+  const QPointF corner(twips.x() - kBrickWidth / 2 - first_.Left,
+                       twips.y() - kBrickHeight / 2 - first_.Top);
+  const auto cell = [](double distance, double step) {
+    return static_cast<int>(std::clamp(std::round(distance / step), -1e6, 1e6));
+  };
+  return {cell(corner.x(), pitch.x()), cell(corner.y(), pitch.y())};
+}
+
+void DrawTool::paintTowards(QPoint cell) {
+  // Every cell on the way, so that a quick stroke leaves no holes.
+  const QPoint way = cell - lastCell_;
+  const int steps = std::min(std::max(std::abs(way.x()), std::abs(way.y())), kMostCellsAStep);
+  const QPoint from = lastCell_;
+  for (int step = 1; step <= steps && gesture_ == Gesture::Painting; ++step) {
+    paint(from + QPoint(static_cast<int>(std::lround(way.x() * double(step) / steps)),
+                        static_cast<int>(std::lround(way.y() * double(step) / steps))));
+  }
+  lastCell_ = cell;
+}
+
+void DrawTool::paint(QPoint cell) {
+  if (!painted_.insert({cell.x(), cell.y()}).second)
+    return;
+  const QPointF pitch = context_.placement.pitch();
+  const BrickRecord brick{static_cast<float>(first_.Top + cell.y() * pitch.y()),
+                          static_cast<float>(first_.Left + cell.x() * pitch.x()),
+                          context_.placement.colourCode};
+  LevelDocument& document = context_.document();
+  if (!isFree(document, {brick.Top, brick.Left}))
+    return;
+  const QString refused = addBricks(
+      document, context_.stack(), withMirrorImages(document, {brick}, context_.placement.symmetric),
+      QStringLiteral("Tekenen"), stroke_);
+  if (!refused.isEmpty()) {
+    context_.note(refused);
+    gesture_ = Gesture::None;
+    return;
+  }
+  strokeAdded_ = true;
+}
+
+}  // namespace korvelin::editor

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/help_window.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace korvelin::editor {
+
+namespace {
+
+QString keysTable(const QList<QAction*>& actions) {
+  QString rows;
+  for (const QAction* action : actions) {
+    if (action->shortcuts().isEmpty())
+      continue;
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts())
+      keys << key.toString(QKeySequence::NativeText).toHtmlEscaped();
+    QString name = action->text();
+    name.remove(QLatin1Char('&'));
+    rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                .arg(keys.join(QStringLiteral(", ")), name.toHtmlEscaped());
+  }
+  return QStringLiteral("<table cellpadding=\"2\">%1</table>").arg(rows);
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(const QList<QAction*>& actions, QWidget* parent)
+    : QDialog(parent), browser_(new QTextBrowser(this)) {
+  setWindowTitle(QStringLiteral("Hulp - Korvelin-levelbewerker"));
+  QFile page(QStringLiteral(":/editor/editor_help.html"));
+  page.open(QIODevice::ReadOnly);
+  browser_->setHtml(QString::fromUtf8(page.readAll())
+                        .replace(QStringLiteral("<!-- keys -->"), keysTable(actions)));
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("Sluiten"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(browser_);
+  layout->addWidget(buttons);
+  resize(640, 720);
+}
+
+QString HelpWindow::text() const {
+  return browser_->toPlainText();
+}
+
+}  // namespace korvelin::editor
