@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The level editor with a level as full as a level can be: opening, saving, one frame of a
-// drag of every brick, and the undo of that drag. Runs the real window offscreen.
+// The level editor with a level as full as a level can be: opening, saving, checking, one frame
+// of a drag of every brick, the undo of that drag, a zoom and a mirror of every brick, and the
+// undo history's memory after 2,000 nudges of a level of 40,000 bricks. Runs the real window
+// offscreen.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,21 +32,22 @@ class Silent : public AuthorDialogs {
 };
 
 // Bricks on the grid in rows over the reachable part of the screen, stacked once it is full.
-std::vector<BrickRecord> fullLevel() {
+std::vector<BrickRecord> fullLevel(std::size_t count = kMaxLevelBricks) {
   std::vector<BrickRecord> bricks;
-  for (std::size_t i = 0; i < kMaxLevelBricks; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     bricks.push_back({static_cast<float>(300 + (i / 24 % 24) * 225),
                       static_cast<float>(150 + (i % 24) * 480), static_cast<double>(i % 4 + 1)});
   }
   return bricks;
 }
 
-// Levels 1 and 2 of series 1 are both full.
+// Level 1 of series 1 is full; level 2 holds 40,000 bricks, more than the game loads, as the
+// author of a level that grew too large sees it.
 struct FullLevel {
   FullLevel() {
     QDir(folder.path()).mkdir("Data");
     saveLevel(path(), fullLevel());
-    saveLevel(folder.filePath("Data/morvLevel12"), fullLevel());
+    saveLevel(folder.filePath("Data/morvLevel12"), fullLevel(40000));
   }
   QString path() const { return folder.filePath("Data/morvLevel11"); }
   QTemporaryDir folder;
@@ -70,9 +75,9 @@ void BM_CheckFullLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckFullLevel)->Unit(benchmark::kMillisecond);
 
-// The window with every brick selected and held by the mouse.
-struct Dragging {
-  Dragging() : window(level().folder.path(), QString(), &silent) {
+// The window on the full level with every brick selected.
+struct Window {
+  Window() : window(level().folder.path(), QString(), &silent, level().folder.filePath("herstel")) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
       std::abort();
@@ -82,6 +87,7 @@ struct Dragging {
   }
   LevelCanvas& canvas() { return window.canvas(); }
   QPoint pixel(double left, double top) { return canvas().scale().point(left, top).toPoint(); }
+  void trigger(const char* action) { window.findChild<QAction*>(action)->trigger(); }
   void press() {
     QTest::mousePress(&canvas(), Qt::LeftButton, {}, grip);
     QTest::mouseMove(&canvas(), grip + QPoint(10, 10));
@@ -96,27 +102,25 @@ struct Dragging {
 
 // Opening as the author sees it: read, checked and drawn in the window.
 void BM_OpenFullLevelInWindow(benchmark::State& state) {
-  Dragging dragging;
-  int level = 1;
+  Window shown;
   for (auto _ : state) {
-    level = 3 - level;
-    dragging.window.chooseLevel(1, level);
-    dragging.canvas().repaint();
+    shown.window.openFolder(level().folder.path());
+    shown.canvas().repaint();
   }
 }
 BENCHMARK(BM_OpenFullLevelInWindow)->Unit(benchmark::kMillisecond);
 
 // One frame of the drag: the mouse moves, the bricks follow, the canvas is drawn.
 void BM_DragFrameFullLevel(benchmark::State& state) {
-  Dragging dragging;
-  dragging.press();
+  Window shown;
+  shown.press();
   int step = 0;
   for (auto _ : state) {
     ++step;
-    QTest::mouseMove(&dragging.canvas(), dragging.grip + QPoint(20 + step % 40, 20 + step % 30));
-    dragging.canvas().repaint();
+    QTest::mouseMove(&shown.canvas(), shown.grip + QPoint(20 + step % 40, 20 + step % 30));
+    shown.canvas().repaint();
   }
-  dragging.release(dragging.grip + QPoint(30, 30));
+  shown.release(shown.grip + QPoint(30, 30));
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -124,13 +128,13 @@ BENCHMARK(BM_DragFrameFullLevel)->Unit(benchmark::kMillisecond);
 
 // Taking hold of every brick: their layer is drawn once.
 void BM_DragStartFullLevel(benchmark::State& state) {
-  Dragging dragging;
+  Window shown;
   for (auto _ : state) {
-    dragging.press();
+    shown.press();
     state.PauseTiming();
-    dragging.release(dragging.grip + QPoint(10, 10));
-    dragging.window.undoStack().undo();
-    dragging.canvas().repaint();
+    shown.release(shown.grip + QPoint(10, 10));
+    shown.window.undoStack().undo();
+    shown.canvas().repaint();
     state.ResumeTiming();
   }
 }
@@ -138,33 +142,79 @@ BENCHMARK(BM_DragStartFullLevel)->Unit(benchmark::kMillisecond);
 
 // Choosing every brick draws both layers anew, once.
 void BM_SelectAllFullLevel(benchmark::State& state) {
-  Dragging dragging;
+  Window shown;
   for (auto _ : state) {
     state.PauseTiming();
-    dragging.window.document().clearSelection();
-    dragging.canvas().repaint();
+    shown.window.document().clearSelection();
+    shown.canvas().repaint();
     state.ResumeTiming();
-    dragging.window.document().selectAll();
-    dragging.canvas().repaint();
+    shown.window.document().selectAll();
+    shown.canvas().repaint();
   }
 }
 BENCHMARK(BM_SelectAllFullLevel)->Unit(benchmark::kMillisecond);
 
 // Undoing a whole drag, up to the canvas drawn again.
 void BM_UndoDragFullLevel(benchmark::State& state) {
-  Dragging dragging;
+  Window shown;
   for (auto _ : state) {
     state.PauseTiming();
-    dragging.press();
-    QTest::mouseMove(&dragging.canvas(), dragging.grip + QPoint(60, 40));
-    dragging.release(dragging.grip + QPoint(60, 40));
-    dragging.canvas().repaint();
+    shown.press();
+    QTest::mouseMove(&shown.canvas(), shown.grip + QPoint(60, 40));
+    shown.release(shown.grip + QPoint(60, 40));
+    shown.canvas().repaint();
     state.ResumeTiming();
-    dragging.window.undoStack().undo();
-    dragging.canvas().repaint();
+    shown.window.undoStack().undo();
+    shown.canvas().repaint();
   }
 }
 BENCHMARK(BM_UndoDragFullLevel)->Unit(benchmark::kMillisecond);
+
+// Zooming out, so that every brick is drawn again smaller, and back to the whole field.
+void BM_ZoomFullLevel(benchmark::State& state) {
+  Window shown;
+  bool out = false;
+  for (auto _ : state) {
+    out = !out;
+    shown.trigger(out ? "uitzoomen" : "passend");
+    shown.canvas().repaint();
+  }
+}
+BENCHMARK(BM_ZoomFullLevel)->Unit(benchmark::kMillisecond);
+
+// Mirroring every brick about the field's middle, up to the canvas drawn again.
+void BM_MirrorFullLevel(benchmark::State& state) {
+  Window shown;
+  for (auto _ : state) {
+    shown.trigger("spiegelLinksRechtsVeld");
+    shown.canvas().repaint();
+  }
+}
+BENCHMARK(BM_MirrorFullLevel)->Unit(benchmark::kMillisecond);
+
+std::size_t heapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+// What the undo history holds after 2,000 nudges of every brick of a 40,000-brick level: every
+// nudge an undo step, as an author's arrow key presses make them.
+void BM_UndoMemoryOf2000Nudges(benchmark::State& state) {
+  Window shown;
+  shown.window.chooseLevel(1, 2);
+  shown.window.document().selectAll();
+  shown.canvas().repaint();
+  const std::size_t before = heapInUse();
+  for (auto _ : state) {
+    for (int nudge = 0; nudge < 2000; ++nudge)
+      shown.trigger(nudge % 2 ? "schuif_links" : "schuif_rechts");
+  }
+  shown.canvas().repaint();
+  state.counters["bricks"] = static_cast<double>(shown.window.document().size());
+  state.counters["undo_steps"] = shown.window.undoStack().count();
+  state.counters["added_MB"] = (static_cast<double>(heapInUse()) - before) / (1024 * 1024);
+}
+BENCHMARK(BM_UndoMemoryOf2000Nudges)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace korvelin::editor

@@ -158,6 +158,7 @@ bool EditorWindow::openFolder(const QString& folder) {
   canvas_->setDocument(nullptr);
   problems_->setLevel(nullptr, {});
   properties_->setDocument(nullptr);
+  for (QUndoStack* stack : undo_.stacks()) undo_.removeStack(stack);
   levels_ = std::move(next);
   showLevel();
   offerRecovery();

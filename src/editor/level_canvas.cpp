@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
 
 #include "editor/canvas_tool.h"
 #include "editor/symmetry.h"
@@ -38,6 +40,19 @@ constexpr double kWheelNotch = 120;
 
 QRectF brickRect(const BrickRecord& brick) {
   return {brick.Left, brick.Top, kBrickWidth, kBrickHeight};
+}
+
+// The outline of a selected brick, drawn once for the size bricks have at this scale and then
+// copied, many times faster than stroking thousands of outlines.
+QPixmap selectionMark(const QSizeF& box, qreal devicePixelRatio) {
+  const QSize size = box.toSize();
+  QPixmap mark(size * devicePixelRatio);
+  mark.setDevicePixelRatio(devicePixelRatio);
+  mark.fill(Qt::transparent);
+  QPainter painter(&mark);
+  painter.setPen(QPen(colours::kCyan, 2));
+  painter.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
+  return mark;
 }
 
 }  // namespace
@@ -226,7 +241,9 @@ bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool sel
   const QRectF canvas = rect();
   bool whole = true;
   std::vector<Sprite> sprites;
-  std::vector<QRectF> marks;
+  std::vector<QPoint> marks;
+  // A stack of bricks on one place needs its outline once.
+  std::unordered_set<std::uint64_t> marked;
   for (std::size_t i = 0; i < bricks.size(); ++i) {
     if (document_->isSelected(i) != selected)
       continue;
@@ -240,17 +257,19 @@ bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool sel
     // From the game's hidden template, so a brick of an unusual colour code looks as in play.
     sprites.push_back(brickSprite(brick, design_.Box.front()));
     if (selected) {
-      marks.push_back(box.adjusted(0, 0, -1, -1));
-      marks.push_back(box.adjusted(1, 1, -2, -2));
+      const QPoint corner = box.topLeft().toPoint();
+      if (marked.insert(std::uint64_t{std::uint32_t(corner.x())} << 32 | std::uint32_t(corner.y()))
+              .second)
+        marks.push_back(corner);
       whole = whole && canvas.contains(box);
     }
   }
   PlayfieldPainter(painter, scale).bricks(sprites);
-  // Thin lines, drawn twice: a pen's width would stroke every outline as a shape, many times
-  // slower with thousands selected.
-  painter.setPen(QPen(colours::kCyan, 0));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRects(marks.data(), static_cast<int>(marks.size()));
+  if (!marks.empty()) {
+    const QPixmap mark =
+        selectionMark(scale.rect(0, 0, kBrickWidth, kBrickHeight).size(), devicePixelRatio());
+    for (const QPoint& corner : marks) painter.drawPixmap(corner, mark);
+  }
   return whole;
 }
 
