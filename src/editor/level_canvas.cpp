@@ -147,17 +147,17 @@ bool LevelCanvas::showBrick(std::size_t index) {
 
 void LevelCanvas::setGridShown(bool shown) {
   gridShown_ = shown;
-  invalidate();
+  redrawField();
 }
 
 void LevelCanvas::setSymmetric(bool symmetric) {
   symmetric_ = symmetric;
-  invalidate();
+  redrawField();
 }
 
 void LevelCanvas::setGrid(int twips) {
   grid_ = twips;
-  invalidate();
+  redrawField();
 }
 
 void LevelCanvas::setRubberBand(const QRectF& twips) {
@@ -175,8 +175,13 @@ void LevelCanvas::invalidate() {
   update();
 }
 
-void LevelCanvas::viewMoved() {
+void LevelCanvas::redrawField() {
+  fieldValid_ = false;
   invalidate();
+}
+
+void LevelCanvas::viewMoved() {
+  redrawField();
   emit zoomChanged(view_.zoom());
 }
 
@@ -213,25 +218,24 @@ void LevelCanvas::drawGrid(QPainter& painter, const TwipScale& scale) const {
   while (scale.pixels(step) < kLeastGridPixels) step *= 2;
   const QPointF from = (screen.topLeft() - scale.origin) / scale.factor;
   const QPointF to = (screen.bottomRight() - scale.origin) / scale.factor;
-  std::vector<QLineF> lines;
+  // One-pixel bars rather than lines: filled, they cost next to nothing at any zoom.
   for (double x = std::ceil(from.x() / step) * step; x <= to.x(); x += step) {
-    const double px = scale.point(x, 0).x();
-    lines.emplace_back(px, screen.top(), px, screen.bottom());
+    painter.fillRect(QRectF(std::round(scale.point(x, 0).x()), screen.top(), 1, screen.height()),
+                     kGridLine);
   }
   for (double y = std::ceil(from.y() / step) * step; y <= to.y(); y += step) {
-    const double py = scale.point(0, y).y();
-    lines.emplace_back(screen.left(), py, screen.right(), py);
+    painter.fillRect(QRectF(screen.left(), std::round(scale.point(0, y).y()), screen.width(), 1),
+                     kGridLine);
   }
-  painter.setPen(QPen(kGridLine, 0));
-  painter.drawLines(lines.data(), static_cast<int>(lines.size()));
-
   const double middleX = scale.point(kMiddleX, 0).x();
   const double middleY = scale.point(0, kMiddleY).y();
-  painter.setPen(QPen(kMiddleDown, 1, Qt::DashLine));
+  painter.setPen(QPen(kMiddleDown, 0, Qt::DashLine));
   painter.drawLine(QLineF(screen.left(), middleY, screen.right(), middleY));
-  painter.setPen(
-      QPen(symmetric_ ? kMiddleSymmetric : kMiddleAcross, symmetric_ ? 2 : 1, Qt::DashLine));
+  painter.setPen(QPen(symmetric_ ? kMiddleSymmetric : kMiddleAcross, 0, Qt::DashLine));
   painter.drawLine(QLineF(middleX, screen.top(), middleX, screen.bottom()));
+  // Symmetric drawing turns on this line: it is drawn stronger then.
+  if (symmetric_)
+    painter.drawLine(QLineF(middleX + 1, screen.top(), middleX + 1, screen.bottom()));
 }
 
 bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool selected) const {
@@ -273,14 +277,16 @@ bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool sel
   return whole;
 }
 
-void LevelCanvas::rebuildLayers() {
-  const TwipScale scale = this->scale();
-  base_ = emptyLayer(kMargin);
-  QPainter painter(&base_);
+void LevelCanvas::drawFieldLayers(const TwipScale& scale) {
+  under_ = emptyLayer(kMargin);
+  QPainter painter(&under_);
   drawField(painter, scale);
+  PlayfieldPainter(painter, scale).line(design_.Line1);
+  painter.end();
+
+  over_ = emptyLayer(Qt::transparent);
+  painter.begin(&over_);
   PlayfieldPainter playfield(painter, scale);
-  playfield.line(design_.Line1);
-  drawBricks(painter, scale, false);
   playfield.sprite(design_.life1);
   playfield.sprite(design_.life2);
   playfield.sprite(design_.life3);
@@ -288,6 +294,18 @@ void LevelCanvas::rebuildLayers() {
   playfield.sprite(design_.imgBalletje);
   LabelCaptions captions;
   playfield.labels(design_, QRegion(rect()), captions);
+  fieldValid_ = true;
+}
+
+void LevelCanvas::rebuildLayers() {
+  const TwipScale scale = this->scale();
+  if (!fieldValid_)
+    drawFieldLayers(scale);
+  // The bricks lie between the field and what the game draws over them, as in play.
+  base_ = under_;
+  QPainter painter(&base_);
+  drawBricks(painter, scale, false);
+  painter.drawPixmap(0, 0, over_);
   painter.end();
 
   selectionLayer_ = emptyLayer(Qt::transparent);
@@ -362,6 +380,7 @@ void LevelCanvas::paintEvent(QPaintEvent*) {
 }
 
 void LevelCanvas::resizeEvent(QResizeEvent*) {
+  fieldValid_ = false;
   layersValid_ = false;
 }
 

@@ -20,8 +20,8 @@ class CanvasTool;
 
 // The playfield as the game draws it, with the level's bricks, the reach of the ball, a grid
 // with the playfield's middle, and the selection on top; it zooms and pans. The drawing is kept
-// in two cached layers, the other bricks and the selected ones; when an edit has only shifted
-// the selection as a whole (a drag, a nudge, their undo), the selection's layer is drawn
+// in cached layers: the field, the other bricks and the selected ones; when an edit has only
+// shifted the selection as a whole (a drag, a nudge, their undo), the selection's layer is drawn
 // shifted instead of drawing thousands of bricks again.
 class LevelCanvas : public QWidget {
   Q_OBJECT
@@ -76,7 +76,11 @@ class LevelCanvas : public QWidget {
 
  private:
   void invalidate();
+  void redrawField();
   void viewMoved();
+  // The field under the bricks and what lies over them (paddle, ball, labels): drawn again only
+  // when the view, the size or the grid changes, not for an edit.
+  void drawFieldLayers(const TwipScale& scale);
   void rebuildLayers();
   // The shift in twips of the selection since the layers were drawn, when nothing else changed.
   std::optional<QPointF> selectionShift() const;
@@ -98,6 +102,9 @@ class LevelCanvas : public QWidget {
   bool gridShown_ = true;
   bool symmetric_ = false;
   int grid_ = 75;
+  QPixmap under_;
+  QPixmap over_;
+  bool fieldValid_ = false;
   QPixmap base_;
   QPixmap selectionLayer_;
   bool layersValid_ = false;
