@@ -357,7 +357,6 @@ void EditorWindow::chooseTool(CanvasTool* tool) {
     tool_->cancel();
   tool_ = tool;
   canvas_->setTool(tool);
-  canvas_->setToolTip(tool->statusText());
   statusBar()->showMessage(tool->statusText());
 }
 

@@ -55,6 +55,9 @@ PropertiesPanel::PropertiesPanel(QUndoGroup& undo, const Placement& placement, Q
       top_(new QLineEdit(this)),
       left_(new QLineEdit(this)),
       colour_(new QComboBox(this)) {
+  // However long the text, the panel keeps its width, so the canvas beside it never jumps.
+  subject_->setWordWrap(true);
+  subject_->setMinimumWidth(1);
   auto* form = new QFormLayout(this);
   form->addRow(subject_);
   form->addRow(QStringLiteral("&Top (boven):"), top_);
