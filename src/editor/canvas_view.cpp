@@ -51,16 +51,28 @@ void CanvasView::fit() {
 
 bool CanvasView::show(const QRectF& twips, const QSizeF& canvas) {
   const QRectF wanted = twips.adjusted(-kShowRoom, -kShowRoom, kShowRoom, kShowRoom);
-  const TwipScale now = scale(canvas);
-  const QRectF seen((QPointF() - now.origin) / now.factor, canvas / now.factor);
-  if (seen.contains(wanted))
+  const auto seen = [&] {
+    const TwipScale now = scale(canvas);
+    return QRectF((QPointF() - now.origin) / now.factor, canvas / now.factor);
+  };
+  if (seen().contains(wanted))
     return true;
-  const double fits = std::min(seen.width() / wanted.width(), seen.height() / wanted.height());
+  const double fits = std::min(seen().width() / wanted.width(), seen().height() / wanted.height());
   if (fits < 1)
     zoom_ = std::max(zoom_ * fits, kLeastZoom);
-  centre_ = wanted.center();
+  // As little a move as brings it in, so that the author keeps the bearings.
+  const QRectF view = seen();
+  const auto along = [](double from, double to, double wantedFrom, double wantedTo) {
+    if (wantedFrom < from)
+      return wantedFrom - from;
+    return wantedTo > to ? wantedTo - to : 0.0;
+  };
+  const QPointF wantedCentre =
+      centre_ + QPointF(along(view.left(), view.right(), wanted.left(), wanted.right()),
+                        along(view.top(), view.bottom(), wanted.top(), wanted.bottom()));
+  centre_ = wantedCentre;
   keepInBounds();
-  return centre_ == wanted.center();
+  return centre_ == wantedCentre;
 }
 
 void CanvasView::keepInBounds() {

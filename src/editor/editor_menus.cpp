@@ -229,6 +229,7 @@ void EditorWindow::buildToolMenu() {
       tools, "symmetrisch", QStringLiteral("S&ymmetrisch tekenen"), {Qt::Key_M},
       QStringLiteral("Elk blokje dat je tekent of verplaatst, neemt zijn spiegelbeeld om het "
                      "midden van het speelveld mee"));
+  symmetric->setIconText(QStringLiteral("Symmetrisch"));
   symmetric->setCheckable(true);
   connect(symmetric, &QAction::toggled, this, [this](bool on) {
     placement_.symmetric = on;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
@@ -19,6 +20,10 @@
 namespace korvelin::editor {
 
 namespace {
+
+constexpr QSize kWindowSize(1280, 800);
+// What a window manager adds around a window, about: a title bar and borders.
+constexpr QSize kWindowFrame(16, 48);
 
 std::shared_ptr<TerminationSignals> sharedTerminationSignals() {
   static std::weak_ptr<TerminationSignals> shared;
@@ -97,10 +102,14 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
   connect(termination_.get(), &TerminationSignals::received, this, &EditorWindow::endBySignal);
   connect(this, &EditorWindow::endedBySignal, qApp,
           [](int status) { QCoreApplication::exit(status); });
-  resize(1280, 800);
+  // Large, but with its title bar and status bar on the screen.
+  const QSize room = screen()->availableGeometry().size() - kWindowFrame;
+  resize(std::min(kWindowSize.width(), room.width()),
+         std::min(kWindowSize.height(), room.height()));
   chooseTool(&drawTool_);
   showLevel();
-  offerRecovery();
+  // Asked once the window is on the screen, so that the question stands over it.
+  QTimer::singleShot(0, this, &EditorWindow::offerRecovery);
   canvas_->setFocus();
 }
 

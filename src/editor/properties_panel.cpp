@@ -108,7 +108,7 @@ void PropertiesPanel::refresh() {
     subject_->setText(QStringLiteral("Blokje %1").arg(document_->selection().front() + 1));
   } else {
     subject_->setText(
-        QStringLiteral("%1 blokjes gekozen; hun linkerbovenhoek:").arg(bricks.size()));
+        QStringLiteral("%1 blokjes gekozen (hieronder hun linkerbovenhoek)").arg(bricks.size()));
   }
   const BrickPlace corner = cornerOf(bricks);
   showUnlessTyping(*top_, QString::fromStdString(shortestText(corner.Top)));

@@ -349,11 +349,12 @@ class EditorWindowTest : public QObject {
     key(*window, Qt::Key_0, Qt::ControlModifier);
 
     const QPointF mouse = pixel(*window, 3000, 2000);
+    const QPointF under = canvas.twipsAt(mouse);
     QWheelEvent wheel(mouse, canvas.mapToGlobal(mouse), {}, QPoint(0, 240), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&canvas, &wheel);
     QVERIFY(canvas.scale().factor > fit.factor * 1.5);
-    QVERIFY((canvas.twipsAt(mouse) - QPointF(3000, 2000)).manhattanLength() < 1);
+    QVERIFY((canvas.twipsAt(mouse) - under).manhattanLength() < 1);
 
     const QPointF before = canvas.scale().origin;
     QTest::mousePress(&canvas, Qt::MiddleButton, {}, QPoint(200, 200));
@@ -588,6 +589,8 @@ class EditorWindowTest : public QObject {
   // a brick beside the last one, and Tab reaches every tool bar button.
   void theKeyboardAlonePlacesBricksAndReachesEveryButton() {
     auto window = open();
+    // Wide enough for the whole tool bar, which a narrower window folds away in part.
+    window->resize(1280, 800);
     key(*window, Qt::Key_Insert);
     key(*window, Qt::Key_Insert);
     QCOMPARE(lefts(*window), (std::vector<float>{525, 1005}));
