@@ -25,8 +25,8 @@ QString DrawTool::name() const {
 
 QString DrawTool::statusText() const {
   return QStringLiteral(
-      "Tekenen: klik op een lege plek voor een blokje, sleep voor een rij of kolom. "
-      "Een blokje slepen verplaatst het. Escape: de streek terugnemen.");
+      "Tekenen: een klik zet een blokje neer, slepen tekent een rij of kolom; een blokje "
+      "slepen verplaatst het; Escape neemt de streek terug.");
 }
 
 void DrawTool::mousePressed(QMouseEvent* event) {

@@ -86,13 +86,11 @@ PlaceRule mirrorRule(const LevelDocument& document, Mirror mirror) {
                                         : PlaceRule::mirrorUpDown((b.top + b.bottom) / 2);
 }
 
-QString tooMany(const QString& what, std::size_t wouldHave) {
-  const QLocale dutch(QLocale::Dutch);
+QString tooMany(const QString& what) {
   return QStringLiteral(
-             "%1 gaat niet: het level zou dan %2 blokjes hebben, en het spel laadt er "
-             "hoogstens %3. Er is niets veranderd.")
-      .arg(what, dutch.toString(static_cast<qulonglong>(wouldHave)),
-           dutch.toString(static_cast<qulonglong>(kMaxLevelBricks)));
+             "%1 gaat niet: het level zou dan meer blokjes hebben dan de %2 die het spel laadt. "
+             "Er is niets veranderd.")
+      .arg(what, QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(kMaxLevelBricks)));
 }
 
 }  // namespace
@@ -163,7 +161,7 @@ QString addBricks(LevelDocument& document, QUndoStack& stack, std::vector<BrickR
   if (bricks.empty())
     return {};
   if (document.size() + bricks.size() > kMaxLevelBricks)
-    return tooMany(text, document.size() + bricks.size());
+    return tooMany(text);
   stack.push(new AddBricks(document, std::move(bricks), text, stroke));
   return {};
 }
@@ -174,7 +172,7 @@ QString pasteBricks(LevelDocument& document, QUndoStack& stack, std::vector<Bric
   if (bricks.empty())
     return {};
   if (document.size() + bricks.size() > kMaxLevelBricks)
-    return tooMany(text, document.size() + bricks.size());
+    return tooMany(text);
   if (centre) {
     const Bounds b = boundsOf(bricks);
     shift(bricks, snapped(centre->x() - (b.right - b.left) / 2, placement) - b.left,

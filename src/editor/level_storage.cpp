@@ -79,10 +79,11 @@ OpenedLevel openLevel(const QString& path) {
                  .arg(dutch.toString(static_cast<qulonglong>(kMaxLevelBricks)));
   }
   if (!lines.isEmpty()) {
-    opened.message = QStringLiteral("%1 is geopend met %2 blokjes.\n\n%3")
-                         .arg(name)
-                         .arg(opened.bricks.size())
-                         .arg(lines.join(QStringLiteral("\n\n")));
+    opened.message =
+        QStringLiteral("%1 is geopend met %2 blokjes.\n\n%3")
+            .arg(name)
+            .arg(QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(opened.bricks.size())))
+            .arg(lines.join(QStringLiteral("\n\n")));
   }
   return opened;
 }

@@ -23,8 +23,8 @@ QString SelectTool::name() const {
 
 QString SelectTool::statusText() const {
   return QStringLiteral(
-      "Kiezen: klik op een blokje om het te kiezen, sleep om te verplaatsen of om een gebied "
-      "te kiezen. Shift/Ctrl: selectie aanvullen. Klik op een lege plek: niets kiezen.");
+      "Kiezen: een klik kiest een blokje, slepen verplaatst of kiest een gebied; Shift/Ctrl "
+      "vult aan; een klik op een lege plek kiest niets.");
 }
 
 void SelectTool::mousePressed(QMouseEvent* event) {

@@ -201,8 +201,7 @@ TEST_F(Editing, APasteAtTheMouseCentresTheBricksThereOnTheGrid) {
 TEST_F(Editing, AddingPastTheBrickLimitIsRefusedWithAMessageAndChangesNothing) {
   const std::vector<BrickRecord> many(kMaxLevelBricks - 4, BrickRecord{600, 975, 1});
   const QString refused = pasteBricks(document, stack, many, "Plakken", std::nullopt, placement);
-  EXPECT_TRUE(refused.contains("32.767")) << refused.toStdString();
-  EXPECT_TRUE(refused.contains("32.766"));
+  EXPECT_TRUE(refused.contains("32.766")) << refused.toStdString();
   EXPECT_EQ(document.size(), 5u);
   EXPECT_EQ(stack.count(), 0);
   EXPECT_TRUE(addBricks(document, stack, {many.begin(), many.end() - 1}, "Plakken").isEmpty());
