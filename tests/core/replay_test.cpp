@@ -79,10 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"HalfLineWithItsLineEnd", "0 menu mnuStart\n5 keyd\n", 2,
                   "an event needs a pass count, a kind and a value"},
         BadReplay{"HalfLineAfterTheEnd", "0 menu mnuStart\nend 5\n6 keyd", 3,
-                  "nothing may follow the end line"},
+                  "nothing may come after the end line"},
         BadReplay{"EndBeforeLastEvent", "9 keydown 38\nend 5\n", 2,
                   "the end comes before the last event"},
-        BadReplay{"EventAfterEnd", "end 5\n6 keydown 38\n", 2, "nothing may follow the end line"}),
+        BadReplay{"EventAfterEnd", "end 5\n6 keydown 38\n", 2,
+                  "nothing may come after the end line"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(BadReplayTest, IsRefusedNamingTheLine) {

@@ -114,7 +114,7 @@ std::string readLine(const std::vector<std::string_view>& fields, bool tooLong,
            " characters: " + quotedValue(line);
   }
   if (ended)
-    return "nothing may follow the end line";
+    return "nothing may come after the end line";
   if (fields[0] == "end") {
     if (fields.size() != 2)
       return "the end line is \"end\" and a whole number of passes";
