@@ -8,7 +8,9 @@ option(KORVELIN_HARDENING "Build Release, RelWithDebInfo and MinSizeRel with Deb
        ON)
 include(CheckPIESupported)
 
+set(KORVELIN_HARDENED OFF)
 if(KORVELIN_HARDENING AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  set(KORVELIN_HARDENED ON)
   find_program(KORVELIN_DPKG_BUILDFLAGS dpkg-buildflags)
   if(NOT KORVELIN_DPKG_BUILDFLAGS)
     message(FATAL_ERROR "A ${CMAKE_BUILD_TYPE} build takes its hardening flags from "

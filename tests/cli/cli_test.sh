@@ -10,8 +10,7 @@ korvelin=$1
 replays=$2/tests/core/replays
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
+source "$(dirname "$0")/checks.sh"
 # Nothing here may need a display.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
@@ -83,23 +82,6 @@ expect check-levels-no-folder 1 "^$work/none: error: no such folder" -- \
   "$korvelin" --check-levels "$work/none"
 expect play-level-missing 2 "cannot read the level file $work/none: No such file or directory" -- \
   env QT_QPA_PLATFORM=offscreen "$korvelin" --play-level "$work/none"
-
-# Standard error holds exactly one line, matching the pattern: a refusal is one clear line.
-# Standard output goes to $OUTPUT when set.
-expect_one_error_line() {  # expect_one_error_line NAME WANTED_STATUS PATTERN -- COMMAND...
-  local name=$1 status=$2 pattern=$3
-  shift 4
-  "$@" >"${OUTPUT:-$work/out}" 2>"$work/err"
-  local got=$?
-  if [[ $got -ne $status ]] || [[ $(wc -l <"$work/err") -ne 1 ]] || ! grep -qE -- "$pattern" "$work/err"; then
-    echo "FAIL $name: status $got (wanted $status), standard error:"
-    head -5 "$work/err"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-    passes=$((passes + 1))
-  fi
-}
 
 expect help-without-display 0 '^  --program-folder DIR' -- "$korvelin" --help
 expect version-without-display 0 '^korvelin 1\.0$' -- "$korvelin" --version

@@ -96,8 +96,8 @@ else
   echo "     $message"
   step message-counts-what-is-held grep -q "game.replay.part holds $held inputs up to pass" \
     <<<"$message"
-  step message-counts-what-is-missing grep -qE "the [0-9]+ inputs after them \(passes [0-9]+ to [0-9]+\) and the end line could not be written" \
-    <<<"$message"
+  missing='the [0-9]+ inputs after them \(passes [0-9]+ to [0-9]+\) and the end line could not be written'
+  step message-counts-what-is-missing grep -qE "$missing" <<<"$message"
 fi
 
 echo "$passes passed, $failures failed"

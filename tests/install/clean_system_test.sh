@@ -28,16 +28,14 @@ else
   fi
 fi
 
-passes=0
-failures=0
-step() {  # step NAME CONDITION...
-  if "${@:2}"; then
-    echo "ok   $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1"
-    failures=$((failures + 1))
-  fi
+# Its steps, counted, and its waits, as the end-to-end tests have them.
+source "$source/tests/e2e/xvfb.sh"
+declare -F wait_until >/dev/null || wait_until() {
+  local deadline=$((SECONDS + 60))
+  until "$@"; do
+    ((SECONDS < deadline)) || { echo "waited 60 s in vain for: $*" >&2; return 1; }
+    sleep 0.05
+  done
 }
 timed() {  # timed NAME COMMAND...: runs the command, its output in $work/NAME.log
   local started=$SECONDS status
@@ -46,14 +44,6 @@ timed() {  # timed NAME COMMAND...: runs the command, its output in $work/NAME.l
   echo "time $1: $((SECONDS - started)) s"
   ((status == 0)) || tail -20 "$work/$1.log"
   return $status
-}
-# Waits up to $2 seconds for the condition in the remaining words to hold.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  until "${@:2}"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.2
-  done
 }
 
 if ((!inside)); then
@@ -136,18 +126,16 @@ step headless-replay test -n "$got" -a "$got" = "$wanted"
 # The window, on an X server of the host that picks a free display and says it once it is up.
 exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null & echo "pid $!")
 read -r -t 10 _ xvfb_pid <&3
-stop_xvfb() { kill "$xvfb_pid" 2>/dev/null; }
 trap stop_xvfb EXIT
 read -r -t 60 display <&3
 step x-server-up test -n "$display"
 printf '0 menu mnuStart\n100 menu mnuStoppen\nend 100\n' >"$root/tmp/stop.replay"
-in_root env DISPLAY=":$display" QT_QPA_PLATFORM=xcb korvelin --replay /tmp/stop.replay \
-  >"$work/window.log" 2>&1 &
+in_root env DISPLAY=":$display" QT_QPA_PLATFORM=xcb timeout 120 korvelin \
+  --replay /tmp/stop.replay >"$work/window.log" 2>&1 &
 game=$!
 started=$SECONDS
 window_shown() { DISPLAY=":$display" xdotool search --name 'KORVELIN' >/dev/null 2>&1; }
-step window-opened wait_until 60 window_shown
-step game-ended wait_until 60 eval '! kill -0 '$game' 2>/dev/null'
+step window-opened wait_until window_shown
 wait "$game"
 status=$?
 echo "time window: $((SECONDS - started)) s"

@@ -5,12 +5,14 @@
 # look it over, unpacks it into a temporary root and checks that the unpacked game holds and
 # finds its files, that its programs carry Debian's hardening and that its manual pages are
 # complete. DEBUG_PACKAGE (ON or OFF) says whether the build type makes debugging symbols, and
-# so whether a debug-symbol package must be made beside the package.
-# Usage: package_test.sh BUILD_DIR SOURCE_DIR DEBUG_PACKAGE
+# so whether a debug-symbol package must be made beside the package; HARDENED whether the build
+# uses Debian's hardening, as every build type the package is made from does.
+# Usage: package_test.sh BUILD_DIR SOURCE_DIR DEBUG_PACKAGE HARDENED
 set -uo pipefail
 build=$1
 source=$2
 debug_package=$3
+hardened=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passes=0
@@ -54,7 +56,9 @@ lintian_output=$(lintian --fail-on error,warning --display-info "$deb" ${debug:+
 lintian_status=$?
 grep -v 'running with root privileges' <<<"$lintian_output" | sed 's/^/     lintian: /'
 check lintian test "$lintian_status" -eq 0
-check lintian-no-hardening-tag test -z "$(grep -E ' hardening-' <<<"$lintian_output")"
+if [[ $hardened == ON ]]; then
+  check lintian-no-hardening-tag test -z "$(grep -E ' hardening-' <<<"$lintian_output")"
+fi
 check lintian-no-spelling-error test -z "$(grep -E ' spelling-error' <<<"$lintian_output")"
 
 info=$(dpkg-deb -I "$deb")
@@ -95,14 +99,16 @@ check program-stripped grep -q ', stripped' <<<"$(file -b "$game")"
 # builds its own packages with. Control-flow protection is not among them. The editor calls
 # memcpy, memset and memmove only with sizes unknown when it is compiled, which leave nothing to
 # fortify: the game, built with the same flags, shows that they are used.
-for program in korvelin korvelin-editor; do
-  options=(--nocfprotection)
-  [[ $program == korvelin-editor ]] && options+=(--nofortify)
-  verdict=$(hardening-check "${options[@]}" "$root/usr/games/$program" 2>&1)
-  hardening_status=$?
-  sed 's/^/     hardening-check: /' <<<"$verdict"
-  check "hardened $program" test "$hardening_status" -eq 0
-done
+if [[ $hardened == ON ]]; then
+  for program in korvelin korvelin-editor; do
+    options=(--nocfprotection)
+    [[ $program == korvelin-editor ]] && options+=(--nofortify)
+    verdict=$(hardening-check "${options[@]}" "$root/usr/games/$program" 2>&1)
+    hardening_status=$?
+    sed 's/^/     hardening-check: /' <<<"$verdict"
+    check "hardened $program" test "$hardening_status" -eq 0
+  done
+fi
 # The editor starts the game beside it for test play.
 check editor-runs test "$("$root/usr/games/korvelin-editor" --version 2>/dev/null)" = \
   "korvelin-editor 1.0"
