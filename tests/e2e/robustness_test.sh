@@ -14,14 +14,7 @@ out=$2
 rm -rf "$out"
 mkdir -p "$out"
 source "$(dirname "$0")/xvfb.sh"
-# Until the shared helper polls: the same wait, with its ceiling.
-declare -F wait_until >/dev/null || wait_until() {
-  local deadline=$((SECONDS + 60))
-  until "$@"; do
-    ((SECONDS < deadline)) || { echo "waited 60 s in vain for: $*" >&2; return 1; }
-    sleep 0.05
-  done
-}
+source "$(dirname "$0")/game.sh"
 start_xvfb || exit 1
 cleanup() {
   mountpoint -q "$out/small" && umount "$out/small"
@@ -29,24 +22,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-main_shown() { xdotool search --onlyvisible --name '^ZELMO FRAVIK - KORVELIN' >/dev/null 2>&1; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
+main_shown() { window_shown "$main_title"; }
 inputs_in() {
   local count
   count=$(grep -cE '^[0-9]+ key(down|up) ' "$1" 2>/dev/null)
   echo "${count:-0}"
 }
 holds_inputs() { (($(inputs_in "$1") >= $2)); }
-# Waits for the game started last to end, and sets status to its exit status.
-game_ends() {
-  wait_until ended "$game" || kill -9 "$game"
-  wait "$game"
-  status=$?
-}
-# Left and Right, pressed and let go N times each, over the main window (without a window
-# manager the keys go to the window under the pointer).
+# Left and Right, pressed and let go N times each, in the main window.
 press_keys() {
-  xdotool mousemove 640 400
+  focus "$(main_window)" || return 1
   local keys=()
   for _ in $(seq "$1"); do keys+=(Left Right); done
   xdotool key --delay 2 "${keys[@]}"
@@ -64,8 +49,8 @@ step second-game-made-nothing test ! -e "$out/game.replay.2.part"
 
 # Ctrl+C ends the first game as the manual says, with its recording complete.
 kill -INT "$game"
-game_ends
-step ctrl-c-status-130 test "$status" = 130
+wait_for_exit "$game"
+step ctrl-c-status-130 test "$exit_status" = 130
 step ctrl-c-recording-complete grep -qE '^end [0-9]+$' <(tail -1 "$out/game.replay")
 step ctrl-c-temporary-file-gone test ! -e "$out/game.replay.part"
 
@@ -86,8 +71,8 @@ else
   press_keys 300
   step full-disk-reported wait_until grep -q 'cannot be written on' "$out/full.log"
   kill -TERM "$game"
-  game_ends
-  step full-disk-status-1 test "$status" = 1
+  wait_for_exit "$game"
+  step full-disk-status-1 test "$exit_status" = 1
   step full-disk-reported-once test "$(grep -c 'cannot be written on' "$out/full.log")" = 1
   step old-recording-kept test "$(cat "$small/game.replay")" = "# an earlier game"
   # The message names what the temporary file holds, and counts what it lacks.

@@ -28,15 +28,8 @@ else
   fi
 fi
 
-# Its steps, counted, and its waits, as the end-to-end tests have them.
+# Its steps, counted, its waits and its look at the screen, as the end-to-end tests have them.
 source "$source/tests/e2e/xvfb.sh"
-declare -F wait_until >/dev/null || wait_until() {
-  local deadline=$((SECONDS + 60))
-  until "$@"; do
-    ((SECONDS < deadline)) || { echo "waited 60 s in vain for: $*" >&2; return 1; }
-    sleep 0.05
-  done
-}
 timed() {  # timed NAME COMMAND...: runs the command, its output in $work/NAME.log
   local started=$SECONDS status
   "${@:2}" >"$work/$1.log" 2>&1
@@ -129,13 +122,13 @@ read -r -t 10 _ xvfb_pid <&3
 trap stop_xvfb EXIT
 read -r -t 60 display <&3
 step x-server-up test -n "$display"
+export DISPLAY=:$display
 printf '0 menu mnuStart\n100 menu mnuStoppen\nend 100\n' >"$root/tmp/stop.replay"
-in_root env DISPLAY=":$display" QT_QPA_PLATFORM=xcb timeout 120 korvelin \
+in_root env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb timeout 120 korvelin \
   --replay /tmp/stop.replay >"$work/window.log" 2>&1 &
 game=$!
 started=$SECONDS
-window_shown() { DISPLAY=":$display" xdotool search --name 'KORVELIN' >/dev/null 2>&1; }
-step window-opened wait_until window_shown
+step window-opened wait_until window_shown KORVELIN
 wait "$game"
 status=$?
 echo "time window: $((SECONDS - started)) s"
