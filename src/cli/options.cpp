@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/version.h"
+#include "text/escape.h"
 
 namespace korvelin {
 
@@ -75,6 +76,15 @@ std::string_view optionName(int id) {
   return {};
 }
 
+// A refusal shows this much of a word, so that a huge one cannot flood the terminal.
+constexpr std::size_t kMaxQuotedLength = 60;
+
+// A word of the command line as a refusal quotes it: a line end or a control character in it
+// must not break the refusal's one line.
+std::string quotedWord(std::string_view word) {
+  return "'" + visibleText(word, kMaxQuotedLength, "'\\") + "'";
+}
+
 ParsedOptions refused(const std::string& reason) {
   return {std::nullopt, reason + " (see korvelin --help)", 2};
 }
@@ -130,9 +140,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     if (id == -1)
       break;
     if (id == ':')
-      return refused(std::string(argv[optind - 1]) + " needs a value");
+      return refused(visibleText(argv[optind - 1], kMaxQuotedLength, {}) + " needs a value");
     if (id == '?')
-      return refused("unknown option '" + std::string(argv[optind - 1]) + "'");
+      return refused("unknown option " + quotedWord(argv[optind - 1]));
     // A second one would silently undo the first.
     if (!given.insert(id).second)
       return refused("--" + std::string(optionName(id)) + " is given twice");
@@ -147,7 +157,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         const auto [end, error] =
             std::from_chars(value.data(), value.data() + value.size(), counts);
         if (error != std::errc{} || end != value.data() + value.size() || counts == 0)
-          return refused("--counts-per-second takes a whole number above 0, not '" + value + "'");
+          return refused("--counts-per-second takes a whole number above 0, not " + quotedWord(value));
         options.countsPerSecond = counts;
         countsGiven = true;
         break;
@@ -179,7 +189,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
 
   const int positional = argc - optind;
   if (positional > (options.checkLevels ? 1 : 0))
-    return refused("unexpected argument '" + std::string(argv[argc - 1]) + "'");
+    return refused("unexpected argument " + quotedWord(argv[argc - 1]));
   if (endsAtOnce) {
     if (given.size() > 1)
       return refused("--" + std::string(optionName(*endsAtOnce)) + " goes alone");

@@ -42,7 +42,7 @@ TEST(Options, TakesTheLevelsFolderWhereverItStands) {
 TEST(Options, RefusesWhatCannotWork) {
   const struct {
     std::vector<std::string> words;
-    const char* reason;
+    std::string reason;
   } cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--replay"}, "--replay needs a value"},
@@ -66,6 +66,8 @@ TEST(Options, RefusesWhatCannotWork) {
       {{"--check-levels", ""}, "--check-levels needs a folder name, not an empty word"},
       {{"--version", "extra"}, "unexpected argument 'extra'"},
       {{"--help", "--bogus"}, "unknown option '--bogus'"},
+      {{"--check-levels", "a", "b\nc"}, "unexpected argument 'b\\x0ac'"},
+      {{"--counts-per-second", std::string(100, '9')}, "not '" + std::string(60, '9') + "...'"},
       {{"--check-levels", "--help"}, "--help goes alone"},
       {{"--version", "--record", "r"}, "--version goes alone"},
   };

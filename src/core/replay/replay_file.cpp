@@ -25,23 +25,7 @@ constexpr std::size_t kMaxQuotedLength = 40;
 // printable ASCII written as \xNN, so a NUL, a control character or a stray byte-order mark
 // can be seen.
 std::string quotedValue(std::string_view value) {
-  std::string text = "\"";
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (i == kMaxQuotedLength) {
-      text += "...";
-      break;
-    }
-    const auto byte = static_cast<unsigned char>(value[i]);
-    if (byte < 0x20 || byte >= 0x7f) {
-      text += "\\x";
-      appendHex(text, byte);
-    } else {
-      if (byte == '"' || byte == '\\')
-        text += '\\';
-      text += static_cast<char>(byte);
-    }
-  }
-  return text + '"';
+  return '"' + visibleText(value, kMaxQuotedLength, "\"\\") + '"';
 }
 
 template <typename Number>
