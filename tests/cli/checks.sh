@@ -1,19 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the command-line tests: each check is a step, named and counted for the summary.
-# They need $work, a folder of their own.
+# They need $work, a folder of their own, and no display.
 
-passes=0
-failures=0
-check() {  # check NAME CONDITION...
-  if "${@:2}"; then
-    echo "ok   $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1"
-    failures=$((failures + 1))
-  fi
-}
+# Steps named and counted as the end-to-end tests count theirs.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb.sh"
 
 # The command ends with the status wanted and one line on standard error, matching the
 # pattern: a refusal is one clear line. Standard output goes to $OUTPUT when set.

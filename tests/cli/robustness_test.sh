@@ -60,15 +60,15 @@ for target in pipe /dev/null dangling loop "$long" "$(printf 'y%.0s' {1..250})";
   expect_one_error_line "record-refused ${target:0:20}" 2 "cannot write the recording to" -- \
     "$korvelin" --record "$target"
 done
-check record-targets-untouched test -p pipe -a -L dangling -a -L loop -a -c /dev/null
-check record-refusals-made-nothing test -z "$(ls -A | grep -E '\.part$')"
+step record-targets-untouched test -p pipe -a -L dangling -a -L loop -a -c /dev/null
+step record-refusals-made-nothing test -z "$(ls -A | grep -E '\.part$')"
 # Without a display nothing is made either: the target is checked, then the display fails.
 mkdir "$work/empty"
 expect_one_error_line record-without-display 1 'needs a graphical desktop' -- \
   "$korvelin" --record "$work/empty/game.replay"
 expect_one_error_line record-without-display-again 1 'needs a graphical desktop' -- \
   "$korvelin" --record "$work/empty/game.replay"
-check no-display-leaves-nothing test -z "$(ls -A "$work/empty")"
+step no-display-leaves-nothing test -z "$(ls -A "$work/empty")"
 
 # The program folder and the replay file: the real cause.
 expect_one_error_line program-folder-link-loop 2 \
@@ -91,7 +91,7 @@ for part in half zeros; do
   expect_one_error_line "cut-short-$part" 0 \
     "$part.part: the recording was cut short in line [0-9]+, which is left out \([0-9]+ bytes\)" -- \
     "$korvelin" --replay "$part.part" --headless --program-folder "$replays"
-  check "cut-short-$part-summary" grep -q '^{"passes":' "$work/out"
+  step "cut-short-$part-summary" grep -q '^{"passes":' "$work/out"
 done
 
 # An end far beyond the last event ends at once once the game rests, with every pass counted.
@@ -100,7 +100,7 @@ expect_summary() {  # the summary line of a headless run
   [[ $("$korvelin" --replay far-end.replay --headless 2>/dev/null) == \
     '{"passes":2147483648,"score":0,"lives":4,"level":1,"series":1,"stopped":false}' ]]
 }
-check far-end-counted expect_summary
+step far-end-counted expect_summary
 
 # Options that repeat, clash or are empty, and words after --help or --version, are refused.
 expect_one_error_line play-level-with-replay 2 '--play-level and --replay cannot go together' -- \
