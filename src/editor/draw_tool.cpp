@@ -25,8 +25,8 @@ QString DrawTool::name() const {
 
 QString DrawTool::statusText() const {
   return QStringLiteral(
-      "Tekenen: een klik zet een blokje neer, slepen tekent een rij of kolom; een blokje "
-      "slepen verplaatst het; Escape neemt de streek terug.");
+      "Tekenen: een klik zet een blokje, slepen tekent een rij of kolom of verplaatst een "
+      "blokje; Escape breekt af.");
 }
 
 void DrawTool::mousePressed(QMouseEvent* event) {
