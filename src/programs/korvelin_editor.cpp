@@ -29,8 +29,8 @@ constexpr std::string_view kProgram = "korvelin-editor";
 
 const char kUsage[] =
     "Gebruik: korvelin-editor [MAP]\n"
-    "Bewerkt de levels van Korvelin in MAP/Data (MAP: een programmamap met Data/;\n"
-    "zonder MAP die van het spel zelf).\n"
+    "Bewerkt de levels van Korvelin in MAP: een programmamap met Data/, of een map\n"
+    "met de levelbestanden zelf (zonder MAP die van het spel zelf).\n"
     "  -h, --help     deze hulp tonen\n"
     "  --version      de versie tonen\n";
 
