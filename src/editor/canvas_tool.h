@@ -40,8 +40,18 @@ class CanvasTool {
   virtual void mousePressed(QMouseEvent* event) = 0;
   virtual void mouseMoved(QMouseEvent* event) = 0;
   virtual void mouseReleased(QMouseEvent* event) = 0;
-  // Keys the window's actions leave to the canvas; a tool ignores those it has no use for.
-  virtual void keyPressed(QKeyEvent* event) = 0;
+  // Keys the window's actions leave to the canvas: Escape calls off what the tool is in the
+  // middle of; the others are left to the window.
+  void keyPressed(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || !busy()) {
+      event->ignore();
+      return;
+    }
+    cancel();
+    event->accept();
+  }
+  // Whether a press is being followed: a drag, a stroke, a rubber band.
+  virtual bool busy() const = 0;
   // Calls off what the tool is in the middle of, as when another tool or level is chosen.
   virtual void cancel() = 0;
 };

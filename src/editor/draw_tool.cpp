@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/select_tool.h"
 #include "game/playfield.h"
 
 namespace korvelin::editor {
@@ -32,16 +31,14 @@ QString DrawTool::statusText() const {
 void DrawTool::mousePressed(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !context_.canvas.document())
     return;
-  pressPixel_ = event->position();
-  pressTwips_ = context_.canvas.twipsAt(pressPixel_);
-  if (const std::optional<std::size_t> hit = context_.canvas.brickAt(pressTwips_)) {
-    takeHoldOf(context_.document(), *hit);
-    anchor_ = *hit;
-    gesture_ = Gesture::PendingMove;
+  const QPointF twips = context_.canvas.twipsAt(event->position());
+  if (const std::optional<std::size_t> hit = context_.canvas.brickAt(twips)) {
+    drag_.press(*hit, event->position(), twips);
+    gesture_ = Gesture::Holding;
     return;
   }
   gesture_ = Gesture::Painting;
-  first_ = placeCentredOn(pressTwips_, context_.placement);
+  first_ = placeCentredOn(twips, context_.placement);
   painted_.clear();
   strokeAdded_ = false;
   ++stroke_;
@@ -51,42 +48,18 @@ void DrawTool::mousePressed(QMouseEvent* event) {
 
 void DrawTool::mouseMoved(QMouseEvent* event) {
   const QPointF twips = context_.canvas.twipsAt(event->position());
-  switch (gesture_) {
-    case Gesture::Painting:
-      paintTowards(cellAt(twips));
-      return;
-    case Gesture::PendingMove:
-      if (!pastDragDistance(pressPixel_, event->position()))
-        return;
-      drag_.begin(anchor_, pressTwips_);
-      gesture_ = Gesture::Moving;
-      [[fallthrough]];
-    case Gesture::Moving:
-      drag_.moveTo(twips);
-      return;
-    case Gesture::None:
-      return;
-  }
+  if (gesture_ == Gesture::Painting)
+    paintTowards(cellAt(twips));
+  else if (gesture_ == Gesture::Holding)
+    drag_.follow(event->position(), twips);
 }
 
 void DrawTool::mouseReleased(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton)
     return;
-  if (gesture_ == Gesture::PendingMove) {
-    const std::size_t only[] = {anchor_};
-    context_.document().select(only, false);
-  }
-  drag_.end();
+  if (gesture_ == Gesture::Holding)
+    drag_.release();
   gesture_ = Gesture::None;
-}
-
-void DrawTool::keyPressed(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape || gesture_ == Gesture::None) {
-    event->ignore();
-    return;
-  }
-  cancel();
-  event->accept();
 }
 
 void DrawTool::cancel() {

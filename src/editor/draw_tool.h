@@ -29,11 +29,11 @@ class DrawTool : public CanvasTool {
   void mousePressed(QMouseEvent* event) override;
   void mouseMoved(QMouseEvent* event) override;
   void mouseReleased(QMouseEvent* event) override;
-  void keyPressed(QKeyEvent* event) override;
+  bool busy() const override { return gesture_ != Gesture::None; }
   void cancel() override;
 
  private:
-  enum class Gesture { None, Painting, PendingMove, Moving };
+  enum class Gesture { None, Painting, Holding };
 
   // The lattice cell under a point, counted from the stroke's first brick.
   QPoint cellAt(const QPointF& twips) const;
@@ -43,9 +43,6 @@ class DrawTool : public CanvasTool {
   ToolContext& context_;
   SelectionDrag drag_;
   Gesture gesture_ = Gesture::None;
-  QPointF pressPixel_;
-  QPointF pressTwips_;
-  std::size_t anchor_ = 0;
   BrickPlace first_{};  // the stroke's first brick
   QPoint lastCell_;
   std::set<std::pair<int, int>> painted_;

@@ -2,20 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/select_tool.h"
 
-#include <QApplication>
-
 namespace korvelin::editor {
-
-bool pastDragDistance(const QPointF& pressed, const QPointF& now) {
-  return (now - pressed).manhattanLength() >= QApplication::startDragDistance();
-}
-
-void takeHoldOf(LevelDocument& document, std::size_t brick) {
-  if (!document.isSelected(brick)) {
-    const std::size_t only[] = {brick};
-    document.select(only, false);
-  }
-}
 
 QString SelectTool::name() const {
   return QStringLiteral("Kiezen");
@@ -38,9 +25,8 @@ void SelectTool::mousePressed(QMouseEvent* event) {
     context_.document().toggle(*hit);
     gesture_ = Gesture::None;
   } else if (hit) {
-    takeHoldOf(context_.document(), *hit);
-    anchor_ = *hit;
-    gesture_ = Gesture::PendingMove;
+    drag_.press(*hit, pressPixel_, pressTwips_);
+    gesture_ = Gesture::Holding;
   } else {
     gesture_ = Gesture::PendingBand;
   }
@@ -49,14 +35,8 @@ void SelectTool::mousePressed(QMouseEvent* event) {
 void SelectTool::mouseMoved(QMouseEvent* event) {
   const QPointF twips = context_.canvas.twipsAt(event->position());
   switch (gesture_) {
-    case Gesture::PendingMove:
-      if (!pastDragDistance(pressPixel_, event->position()))
-        return;
-      drag_.begin(anchor_, pressTwips_);
-      gesture_ = Gesture::Moving;
-      [[fallthrough]];
-    case Gesture::Moving:
-      drag_.moveTo(twips);
+    case Gesture::Holding:
+      drag_.follow(event->position(), twips);
       return;
     case Gesture::PendingBand:
       if (!pastDragDistance(pressPixel_, event->position()))
@@ -76,14 +56,8 @@ void SelectTool::mouseReleased(QMouseEvent* event) {
     return;
   const QPointF twips = context_.canvas.twipsAt(event->position());
   switch (gesture_) {
-    case Gesture::PendingMove: {
-      // A click on one brick of a larger selection keeps just that one.
-      const std::size_t only[] = {anchor_};
-      context_.document().select(only, false);
-      break;
-    }
-    case Gesture::Moving:
-      drag_.end();
+    case Gesture::Holding:
+      drag_.release();
       break;
     case Gesture::PendingBand:
       if (!addToSelection_)
@@ -98,15 +72,6 @@ void SelectTool::mouseReleased(QMouseEvent* event) {
       break;
   }
   gesture_ = Gesture::None;
-}
-
-void SelectTool::keyPressed(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape || gesture_ == Gesture::None) {
-    event->ignore();
-    return;
-  }
-  cancel();
-  event->accept();
 }
 
 void SelectTool::cancel() {

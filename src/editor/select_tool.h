@@ -24,11 +24,11 @@ class SelectTool : public CanvasTool {
   void mousePressed(QMouseEvent* event) override;
   void mouseMoved(QMouseEvent* event) override;
   void mouseReleased(QMouseEvent* event) override;
-  void keyPressed(QKeyEvent* event) override;
+  bool busy() const override { return gesture_ != Gesture::None; }
   void cancel() override;
 
  private:
-  enum class Gesture { None, PendingMove, Moving, PendingBand, RubberBand };
+  enum class Gesture { None, Holding, PendingBand, RubberBand };
 
   ToolContext& context_;
   SelectionDrag drag_;
@@ -36,14 +36,6 @@ class SelectTool : public CanvasTool {
   QPointF pressPixel_;
   QPointF pressTwips_;
   bool addToSelection_ = false;
-  std::size_t anchor_ = 0;
 };
-
-// True once the mouse has moved far enough from where it was pressed to make a drag.
-bool pastDragDistance(const QPointF& pressed, const QPointF& now);
-
-// A press on a brick: it joins the selection (alone, unless it was in it already), ready for a
-// drag or, as a click, for being chosen alone.
-void takeHoldOf(LevelDocument& document, std::size_t brick);
 
 }  // namespace korvelin::editor

@@ -2,15 +2,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/selection_drag.h"
 
+#include <QApplication>
+
 namespace korvelin::editor {
 
-void SelectionDrag::begin(std::size_t anchor, const QPointF& pressTwips) {
-  const BrickRecord& brick = context_.document().bricks()[anchor];
+bool pastDragDistance(const QPointF& pressed, const QPointF& now) {
+  return (now - pressed).manhattanLength() >= QApplication::startDragDistance();
+}
+
+void SelectionDrag::press(std::size_t brick, const QPointF& pixel, const QPointF& twips) {
+  LevelDocument& document = context_.document();
+  if (!document.isSelected(brick)) {
+    const std::size_t only[] = {brick};
+    document.select(only, false);
+  }
+  anchor_ = brick;
+  pressPixel_ = pixel;
+  pressTwips_ = twips;
+  held_ = true;
+  dragging_ = false;
+}
+
+void SelectionDrag::follow(const QPointF& pixel, const QPointF& twips) {
+  if (!held_)
+    return;
+  if (!dragging_) {
+    if (!pastDragDistance(pressPixel_, pixel))
+      return;
+    begin();
+  }
+  moveTo(twips);
+}
+
+void SelectionDrag::release() {
+  if (held_ && !dragging_) {
+    // A click on one brick of a larger selection keeps just that one.
+    const std::size_t only[] = {anchor_};
+    context_.document().select(only, false);
+  }
+  held_ = false;
+  dragging_ = false;
+}
+
+void SelectionDrag::cancel() {
+  if (dragging_)
+    shiftTo(0, 0);
+  held_ = false;
+  dragging_ = false;
+}
+
+void SelectionDrag::begin() {
+  const BrickRecord& brick = context_.document().bricks()[anchor_];
   moving_ = movingBricks(context_.document(), context_.placement.symmetric);
   anchorStart_ = {brick.Top, brick.Left};
-  pressTwips_ = pressTwips;
   shifted_ = {};
-  active_ = true;
+  dragging_ = true;
   ++drag_;
 }
 
@@ -21,12 +67,6 @@ void SelectionDrag::moveTo(const QPointF& twips) {
   shiftTo(dx, dy);
   context_.note(QStringLiteral("Verschoven: %1 naar rechts, %2 omlaag (twips)")
                     .arg(QString::number(dx, 'g', 10), QString::number(dy, 'g', 10)));
-}
-
-void SelectionDrag::cancel() {
-  if (active_)
-    shiftTo(0, 0);
-  active_ = false;
 }
 
 void SelectionDrag::shiftTo(double dx, double dy) {

@@ -24,34 +24,8 @@ export XDG_DATA_HOME=$work/share
 export TMPDIR=$work/tmp
 mkdir -p "$TMPDIR"
 
-folder=$work/program
-mkdir -p "$folder"
-cp -r "$build/Data" "$build/Geluid" "$build/Beeld" "$folder/"
-rm -f "$folder/Data/morvLevel11"
-level=$folder/Data/morvLevel11
-
-start_editor() {
-  "$build/korvelin-editor" "$folder" >>"$out/editor.log" 2>&1 &
-  editor=$!
-}
-start_editor
-step editor-opens wait_until window_shown 'morvLevel11'
-((failures == 0)) || { cat "$out/editor.log"; exit 1; }
-window=$(window_id 'morvLevel11')
-focus "$window"
-
-# Where the design screen lies: its red line spans the full 12000 twips at 7320 twips down.
-canvas_drawn() {
-  read -r line_width line_height line_left line_top < <(red_line "$1")
-  ((${line_width:-0} > 600))
-}
-step canvas-found wait_until screen_shows 1-empty canvas_drawn
-# The pixel at the centre of a brick whose top left corner is at TOP, LEFT twips.
-centre() {
-  awk -v top="$1" -v left="$2" -v w="$line_width" -v h="$line_height" -v x="$line_left" \
-    -v y="$line_top" 'BEGIN { s = w / 12000; oy = y + h / 2 - 7320 * s
-      printf "%d %d", x + (left + 225) * s + 0.5, oy + (top + 112.5) * s + 0.5 }'
-}
+source "$(dirname "$0")/editor.sh"
+open_editor || exit 1
 
 # Every mouse action (a click, a drag from press to release) and every key is one action.
 actions=0

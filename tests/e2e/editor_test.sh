@@ -17,33 +17,8 @@ start_xvfb || exit 1
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 
-# A program folder of its own, with the game's levels but no level 1 of series 1 yet.
-folder=$work/program
-mkdir -p "$folder"
-cp -r "$build/Data" "$build/Geluid" "$build/Beeld" "$folder/"
-rm -f "$folder/Data/morvLevel11"
-
-# An editor that does not open on the first level when it is missing.
-"$build/korvelin-editor" "$folder" >"$out/editor.log" 2>&1 &
-editor=$!
-step editor-opens wait_until window_shown 'morvLevel11'
-((failures == 0)) || { cat "$out/editor.log"; exit 1; }
-window=$(window_id 'morvLevel11')
-focus "$window"
-
-# A canvas that does not draw the playfield: its red line spans the full 12000 twips at 7320
-# twips down, which also tells where the design screen lies.
-canvas_drawn() {
-  read -r line_width line_height line_left line_top < <(red_line "$1")
-  ((${line_width:-0} > 600))
-}
-step canvas-found wait_until screen_shows 1-empty canvas_drawn
-# The pixel at the centre of a brick whose top left corner is at TOP, LEFT twips.
-centre() {
-  awk -v top="$1" -v left="$2" -v w="$line_width" -v h="$line_height" -v x="$line_left" \
-    -v y="$line_top" 'BEGIN { s = w / 12000; oy = y + h / 2 - 7320 * s
-      printf "%d %d", x + (left + 225) * s + 0.5, oy + (top + 112.5) * s + 0.5 }'
-}
+source "$(dirname "$0")/editor.sh"
+open_editor || exit 1
 
 # Placing, colours, dragging and deleting that go astray: violet and yellow side by side, a
 # green one placed too far right and dragged into place, and a red one too many that is
@@ -63,7 +38,6 @@ xdotool mousemove 1279 799
 
 # A menu the keyboard cannot reach, or a save that writes other bricks or another order:
 # a lone Alt opens "Bestand", whose first item is "Opslaan".
-level=$folder/Data/morvLevel11
 saved_as_drawn() {
   cmp -s "$level" <(printf '4275,7800,1\r\n4275,8250,3\r\n2775,9300,2\r\n')
 }

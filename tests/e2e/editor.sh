@@ -1,0 +1,41 @@
+# SPDX-FileCopyrightText: 2026 Korvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the level editor's end-to-end tests after xvfb.sh, with $build, $out and $work set:
+# a program folder of their own with the game's levels but no level 1 of series 1, the editor
+# on it, and where its canvas lies on the screen.
+
+folder=$work/program
+level=$folder/Data/morvLevel11
+mkdir -p "$folder"
+cp -r "$build/Data" "$build/Geluid" "$build/Beeld" "$folder/"
+rm -f "$level"
+: >"$out/editor.log"
+
+start_editor() {
+  "$build/korvelin-editor" "$folder" >>"$out/editor.log" 2>&1 &
+  editor=$!
+}
+
+# Starts the editor, focuses its window ($window) and finds the design screen on it. An editor
+# that does not open on the first level when it is missing fails here.
+open_editor() {
+  start_editor
+  step editor-opens wait_until window_shown 'morvLevel11'
+  ((failures == 0)) || { cat "$out/editor.log"; return 1; }
+  window=$(window_id 'morvLevel11')
+  focus "$window"
+  step canvas-found wait_until screen_shows 1-empty canvas_drawn
+}
+
+# A canvas that does not draw the playfield: its red line spans the full 12000 twips at 7320
+# twips down, which also tells where the design screen lies.
+canvas_drawn() {
+  read -r line_width line_height line_left line_top < <(red_line "$1")
+  ((${line_width:-0} > 600))
+}
+# The pixel at the centre of a brick whose top left corner is at TOP, LEFT twips.
+centre() {
+  awk -v top="$1" -v left="$2" -v w="$line_width" -v h="$line_height" -v x="$line_left" \
+    -v y="$line_top" 'BEGIN { s = w / 12000; oy = y + h / 2 - 7320 * s
+      printf "%d %d", x + (left + 225) * s + 0.5, oy + (top + 112.5) * s + 0.5 }'
+}
