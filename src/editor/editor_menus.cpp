@@ -222,7 +222,7 @@ void EditorWindow::buildToolMenu() {
     choose->setCheckable(true);
     choose->setChecked(tool == &drawTool_);
     group->addAction(choose);
-    connect(choose, &QAction::triggered, this, [this, tool] { chooseTool(tool); });
+    connect(choose, &QAction::triggered, this, [this, chosen = tool] { chooseTool(chosen); });
   }
   tools->addSeparator();
   QAction* symmetric = addAction(
