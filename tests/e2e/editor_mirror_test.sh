@@ -120,8 +120,10 @@ step level-file-untouched saved_as "$work/copied"
 
 start_editor
 step recovery-offered wait_until box_shown '^Korvelin-levelbewerker$'
+offer=$(window_of_kind DIALOG --name '^Korvelin-levelbewerker$')
+wait_until painted "$offer"
 shot 4-offered
-focus "$(window_of_kind DIALOG --name '^Korvelin-levelbewerker$')"
+focus "$offer"
 xdotool key Return
 step recovered-level-shown-unsaved wait_until window_shown '^morvLevel11\*'
 focus "$(window_id '^morvLevel11')"
