@@ -49,6 +49,8 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName("korvelin-editor");
+  // The name of the desktop entry: Wayland compositors find the editor's icon and entry by it.
+  QGuiApplication::setDesktopFileName("example.telvex.Korvelin.Editor");
   // Qt's own texts (a field's context menu, the panel's buttons) in Dutch too, when installed.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Dutch), "qtbase", "_",

@@ -27,6 +27,8 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   int toolkitArgc = 1;
   const auto application = openDesktop(toolkitArgc, &programName);
   QCoreApplication::setApplicationName("Korvelin");
+  // The name of the desktop entry: Wayland compositors find the game's icon and entry by it.
+  QGuiApplication::setDesktopFileName("example.telvex.Korvelin");
   // The program ends through its farewell window, not when a window happens to be the last.
   QApplication::setQuitOnLastWindowClosed(false);
   QuitOnSignal quitOnSignal;
