@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "desktop/menu_bar_keys.h"
 #include "editor/brick_clipboard.h"
 #include "editor/edit_operations.h"
 #include "editor/level_storage.h"
@@ -65,6 +66,7 @@ EditorWindow::EditorWindow(QString programFolder, QString game, AuthorDialogs* d
   addDockWidget(Qt::RightDockWidgetArea, dock);
 
   buildActions();
+  new MenuBarKeys(*this);
   buildToolBar();
   buildStatusBar();
 

@@ -151,6 +151,8 @@ std::string GameShell::programFolder() const {
 }
 
 void GameShell::playSound(const std::string& path) {
+  if (report_)
+    report_->soundAsked();
   sound_.play(path);
 }
 

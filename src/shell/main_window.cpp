@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <optional>
 
+#include "desktop/menu_bar_keys.h"
 #include "shell/window_placement.h"
 
 namespace korvelin {
@@ -46,6 +47,7 @@ MainWindow::MainWindow(const frmMorvane& game, const Clock& clock)
   setCentralWidget(canvas_);
   // Every key goes to the window itself, never to a control.
   setFocusPolicy(Qt::StrongFocus);
+  new MenuBarKeys(*this);
 }
 
 void MainWindow::refresh() {

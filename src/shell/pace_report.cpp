@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/pace_report.h"
 
+#include <time.h>
+
 #include <cstdio>
 
 namespace korvelin {
@@ -17,6 +19,13 @@ PaceReport::PaceReport(const frmMorvane& game, const Clock& clock) : game_(game)
 
 void PaceReport::introShown() {
   print("intro-shown", 0);
+}
+
+void PaceReport::soundAsked() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  print("sound-asked", static_cast<unsigned long long>(now.tv_sec) * 1'000'000'000ULL +
+                           static_cast<unsigned long long>(now.tv_nsec));
 }
 
 void PaceReport::frameShown(std::int64_t sinceLastNs, std::int64_t periodNs) {

@@ -7,7 +7,7 @@
 #include "audio/qt_sound_backend.h"
 #include "shell/game_shell.h"
 #include "shell/live_recording.h"
-#include "shell/open_desktop.h"
+#include "desktop/open_desktop.h"
 #include "shell/quit_on_signal.h"
 
 namespace korvelin {

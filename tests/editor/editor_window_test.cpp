@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -287,6 +288,39 @@ class EditorWindowTest : public QObject {
     QAbstractItemModel* rows = window->problems().model();
     QCOMPARE(rows->rowCount(), 101);
     QVERIFY(rows->index(100, 0).data().toString().contains("49"));
+  }
+
+  // Catches menus the keyboard cannot open, and Alt held for a free placement that opens them
+  // when let go: F10 opens the first menu, Right the next, whose first item undoes; a lone Alt
+  // opens them too, and Escape gives the keys back to the canvas.
+  void keyboardOpensTheMenusButAltForPlacingDoesNot() {
+    auto window = open();
+    QWindow* handle = window->windowHandle();
+    const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+    QTest::keyClick(handle, Qt::Key_F10);
+    QVERIFY(openMenu());
+    QCOMPARE(openMenu()->title(), QString("&Bestand"));
+    QTest::keyClick(openMenu()->windowHandle(), Qt::Key_Right);
+    QCOMPARE(openMenu()->title(), QString("Be&werken"));
+    QTest::keyClick(openMenu()->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(openMenu()->windowHandle(), Qt::Key_Return);
+    QVERIFY(!openMenu());
+    QCOMPARE(window->document().size(), 0u);
+
+    QTest::keyPress(handle, Qt::Key_Alt);
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, Qt::AltModifier,
+                      pixel(*window, 6000, 1000));
+    QTest::keyRelease(handle, Qt::Key_Alt);
+    QCOMPARE(window->document().size(), 1u);
+    QVERIFY(!openMenu());
+
+    QTest::keyPress(handle, Qt::Key_Alt);
+    QTest::keyRelease(handle, Qt::Key_Alt);
+    QVERIFY(openMenu());
+    QTest::keyClick(openMenu()->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!openMenu());
+    QCOMPARE(QApplication::focusWidget(), &window->canvas());
   }
 
   // Test play hands the game the level as it stands, unsaved, and the editor comes back as it

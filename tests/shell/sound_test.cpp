@@ -1,6 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <time.h>
+#include <unistd.h>
+
+#include <QTemporaryFile>
 #include <QtTest>
+#include <cstdio>
 
 #include "support/shell_support.h"
 
@@ -72,6 +77,39 @@ class SoundTest : public QObject {
     s.shell->game().menu(MenuId::mnuStoppen);
     QCOMPARE(s.sounds.effects.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(s.sounds.effects[0]->path), s.folder.file("Geluid/tada.wav"));
+  }
+
+  // Catches a sound request the measuring script cannot see, or one timed on the game's own
+  // clock, which a recorder of the sound output cannot read.
+  void reportedRequestsCarryTheMonotonicTime() {
+    Options options;
+    options.reportPasses = true;
+    korvelin::testing::Shell s(options);
+    QTemporaryFile report;
+    QVERIFY(report.open());
+    std::fflush(stdout);
+    const int savedStdout = dup(STDOUT_FILENO);
+    dup2(report.handle(), STDOUT_FILENO);
+    const std::int64_t before = monotonicNs();
+    s.shell->game().menu(MenuId::mnuStoppen);
+    const std::int64_t after = monotonicNs();
+    std::fflush(stdout);
+    dup2(savedStdout, STDOUT_FILENO);
+    close(savedStdout);
+
+    // Standard output wrote through the file's own descriptor, moving its offset to the end.
+    QVERIFY(report.seek(0));
+    const QStringList lines = QString(report.readAll()).split('\n').filter("sound-asked ");
+    QCOMPARE(lines.size(), 1);
+    const qint64 asked = lines[0].split(' ')[1].toLongLong();
+    QVERIFY2(before <= asked && asked <= after, qPrintable(lines[0]));
+  }
+
+ private:
+  static std::int64_t monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
   }
 };
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/open_desktop.h"
+#include "desktop/open_desktop.h"
 
 #include <cstdio>
 #include <cstdlib>
