@@ -223,8 +223,12 @@ play() {
   fi
   wait_for_exit "$game" 10
   step "$name ends-with-status-0" test "$exit_status" = 0
-  step "$name no-warnings" quiet "$err"
-  unexpected_lines "$err"
+  # A keyboard taken away gets two wl_keyboard.leave events from sway 1.7 (seen with
+  # WAYLAND_DEBUG=1), and the toolkit notes the second as a compositor bug: that note is sway's,
+  # every other line would be the game's.
+  grep -v 'Ignoring unexpected wl_keyboard.leave event' "$err" >"$err.game"
+  step "$name no-warnings" quiet "$err.game"
+  unexpected_lines "$err.game"
 }
 
 # Each window of the game closed by the compositor as soon as it is there: the intro hands over
