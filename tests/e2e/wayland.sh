@@ -101,11 +101,13 @@ passes_counted() { awk '$1 == "passes" { n = $2 } END { print n + 0 }' "$1"; }
 # The game's pace stood still over its last whole second, or went on.
 pace_stands() { awk '$1 == "passes" { same = ($2 == last); last = $2 } END { exit !same }' "$1"; }
 pace_goes_on() { awk '$1 == "passes" { on = ($2 != last); last = $2 } END { exit !on }' "$1"; }
+reports() { awk '$1 == "passes" { n++ } END { print n + 0 }' "$1"; }
+more_reports() { (($(reports "$1") > $2)); }
 # The passes counted after the next report of log $1: waits for it, up to $2 seconds.
 next_report() {
   local before
-  before=$(grep -c '^passes' "$1")
-  wait_until "$2" test "$(grep -c '^passes' "$1")" -gt "$before"
+  before=$(reports "$1")
+  wait_until "$2" more_reports "$1" "$before"
 }
 
 # Lines of a program's standard error that are not the one known note of a machine without
