@@ -25,8 +25,7 @@ KeyboardPresence::KeyboardPresence() {
     return;
   }
   update();
-  notifier_ =
-      std::make_unique<QSocketNotifier>(wl_display_get_fd(display_), QSocketNotifier::Read);
+  notifier_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(display_), QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, &KeyboardPresence::readEvents);
 }
 

@@ -238,10 +238,13 @@ close_each() {
   start_as_user env QT_QPA_PLATFORM=wayland "$work/korvelin" >/dev/null 2>"$err"
   game=$started
   step "closed intro" wait_until 10 has_window "$box_title"
+  local seen_ms=$(($(date +%s%N) / 1000000))
   as_user swaymsg -q "[title=\"$box_title\"] kill"
-  local closed=$SECONDS
   step "closed main-window" wait_until 5 has_window "$main_title"
-  step "closed intro-hands-over-at-once" test $((SECONDS - closed)) -le 1
+  # Its timer, started before it was seen, would hand over 3 s after that at the earliest.
+  step "closed intro-hands-over-before-its-timer" \
+    test $(($(date +%s%N) / 1000000 - seen_ms)) -lt 2500
+  local closed
   as_user swaymsg -q "[title=\"$main_title\"] kill"
   step "closed farewell" wait_until 5 has_window '^ZELMO FRAVIK$'
   as_user swaymsg -q '[title="^ZELMO FRAVIK$"] kill'
