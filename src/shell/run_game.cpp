@@ -5,15 +5,15 @@
 #include <QApplication>
 
 #include "audio/qt_sound_backend.h"
+#include "desktop/open_desktop.h"
 #include "shell/game_shell.h"
 #include "shell/live_recording.h"
-#include "desktop/open_desktop.h"
 #include "shell/quit_on_signal.h"
 
 namespace korvelin {
 
 int runGame(char* programName, const Options& options, const std::filesystem::path& programFolder,
-            std::optional<Replay> replay, std::unique_ptr<RecordingFile> recordingFile) {
+            std::optional<Replay> replay) {
   // A frame sends the X server a few small boxes. Through shared memory each would first wait
   // for the server to be done with the last one, a round trip a frame that costs more than
   // sending the pixels along.
@@ -25,13 +25,18 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
     qputenv("QT_NO_GLIB", "1");
   // The command line is read already; the toolkit sees only the program's name.
   int toolkitArgc = 1;
-  const auto application = openDesktop(toolkitArgc, &programName);
+  const auto application =
+      openDesktop(toolkitArgc, &programName, "korvelin",
+                  "the game needs a graphical desktop, and no display could be opened");
   QCoreApplication::setApplicationName("Korvelin");
   // The name of the desktop entry: Wayland compositors find the game's icon and entry by it.
   QGuiApplication::setDesktopFileName("example.telvex.Korvelin");
   // The program ends through its farewell window, not when a window happens to be the last.
   QApplication::setQuitOnLastWindowClosed(false);
   QuitOnSignal quitOnSignal;
+  std::unique_ptr<LiveRecording> recording;
+  if (!options.recordFile.empty() && !(recording = LiveRecording::open(options.recordFile)))
+    return 2;
   // The sound outlives the main window, so the end sound plays on during the farewell.
   QtSoundBackend backend;
   SoundChannel sound(backend);
@@ -41,15 +46,12 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
                   [](int status) { QApplication::exit(status); });
   if (replay)
     shell.replay(std::move(*replay));
-  std::optional<LiveRecording> recording;
-  if (recordingFile) {
-    recording.emplace(std::move(recordingFile));
+  if (recording)
     shell.recordTo([&recording](const InputEvent& event) { recording->add(event); });
-  }
   shell.start();
   const int status = QApplication::exec();
   if (recording && !recording->finish(shell.game().passesRun()))
-    return status == 0 ? 1 : status;
+    return 1;
   return status;
 }
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary prefix and plays a short game on program folders that
 # are broken in the ways real machines break them. The game must play on and end normally,
-# or, for a bad farewell picture, end with its message; it must never hang.
+# or, for a bad farewell picture, end with its message; it must never hang. Each case waits for
+# the program to end (or for its message box), never for a time.
 # Usage: hostile_test.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -16,8 +17,6 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb || exit 1
-passes=0
-failures=0
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || exit 1
 korvelin=$work/prefix/games/korvelin
@@ -40,14 +39,14 @@ play() {  # play NAME WANTED_STATUS FOLDER [ACTION_ON_MESSAGE]
   "$korvelin" --program-folder "$dir" --replay "$work/game.replay" --counts-per-second 100000000 \
     >"$work/$name.log" 2>&1 &
   local game=$!
-  # The intro window bears the program's name too; the message comes after the main window.
-  if [[ ${4:-} == answer-message ]] && wait_for_window '^ZELMO FRAVIK - KORVELIN' 10 &&
-    sleep 0.5 && wait_for_window '^Korvelin$' 20; then
-    sleep 0.3
-    import -window root "$build/e2e/hostile-$name.png" 2>/dev/null
-    xdotool key Return
+  # The message is a box titled "Korvelin", as the intro and the menus are named too.
+  if [[ ${4:-} == answer-message ]] && wait_until box_shown '^Korvelin$'; then
+    local box
+    box=$(window_of_kind DIALOG --name '^Korvelin$')
+    wait_until painted "$box" && import -window root "$build/e2e/hostile-$name.png" 2>/dev/null
+    focus "$box" && xdotool key Return
   fi
-  wait_for_exit "$game" 30
+  wait_for_exit "$game"
   if [[ $exit_status == "$wanted" ]]; then
     echo "ok   $name"
     passes=$((passes + 1))
@@ -81,9 +80,11 @@ dir=$(folder) && mv "$dir" "$work/case-"$'\xff\xfe' && dir=$work/case-$'\xff\xfe
 play name-not-utf8 0 "$dir"
 quiet name-not-utf8 1
 
+# A game without levels that cannot start, or cannot be stopped.
 dir=$(folder) && rm -f "$dir"/Data/*
 play empty-data-folder 0 "$dir"
 
+# Sounds that are not there, or are empty or cut off: silence, not a hang or a crash.
 dir=$(folder) && rm -rf "$dir/Geluid"
 play missing-sound-folder 0 "$dir"
 
@@ -108,6 +109,8 @@ else
   failures=$((failures + 1))
 fi
 
+# A level too large to hold, and one that never ends: reading stops at the brick limit, and a
+# named pipe is not waited on.
 dir=$(folder) && yes '480,960,2' | head -c 1G >"$dir/Data/morvLevel11"
 play one-gigabyte-level 0 "$dir"
 rm -f "$dir/Data/morvLevel11"
@@ -115,6 +118,7 @@ rm -f "$dir/Data/morvLevel11"
 dir=$(folder) && rm "$dir/Data/morvLevel11" && mkfifo "$dir/Data/morvLevel11"
 play level-is-a-named-pipe 0 "$dir"
 
+# A program folder the game cannot write to: it writes nothing there anyway.
 if [[ $(id -u) -eq 0 ]]; then
   mkdir -p "$work/readonly"
   if mount --bind "$(folder)" "$work/readonly" && mount -o remount,bind,ro "$work/readonly"; then
@@ -127,6 +131,7 @@ else
   echo "skip read-only-program-folder: mounting needs root"
 fi
 
+# A farewell picture that is no picture: its message, waited for, then the end with status 1.
 dir=$(folder) && echo "no picture here" >"$dir/Beeld/clown.gif"
 play farewell-picture-is-text 1 "$dir" answer-message
 

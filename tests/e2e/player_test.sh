@@ -1,72 +1,72 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays the built game as a player would, under Xvfb with the mouse and keyboard: intro, main
-# window, Start from the menu, launch, ball in flight, pause and resume, Stop, farewell, end.
-# Screenshots of every step go to OUT_DIR. Usage: player_test.sh KORVELIN OUT_DIR
+# Plays the built game as a player would, under Xvfb with the keyboard only: intro, main window,
+# Start from the menu, launch, ball in flight, pause and resume, Stop, farewell, end. Every step
+# waits for what the screen shows or the game reports, never for a time. Screenshots of every
+# step go to OUT_DIR. Usage: player_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
 out=$2
 mkdir -p "$out"
 rm -f "$out"/*.png
 source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/game.sh"
 start_xvfb || exit 1
 trap stop_xvfb EXIT
 
-"$korvelin" >"$out/game.log" 2>&1 &
+report=$out/game.log
+"$korvelin" --report-passes >"$report" 2>&1 &
 game=$!
 
-sleep 1
-shot 1-intro
-step intro-shows test "$(pixel_at "$out/1-intro.png" 640 400)" = 224,224,224
+# An intro that never shows, or shows another card.
+step intro-shows wait_until screen_shows 1-intro pixel_is 640 400 224,224,224
 
-wait_for_window '^ZELMO FRAVIK - KORVELIN' 6
-sleep 3
-shot 2-main
-step main-window-shows at_least "$(count_colour "$out/2-main.png" 'rgb(255,0,0)')" 3000
-step intro-gone test "$(pixel_at "$out/2-main.png" 640 400)" = 0,0,0
+# A hand-over that leaves the intro on top or the main window unpainted.
+main_painted() { colour_at_least "$1" 'rgb(255,0,0)' 3000 && pixel_is "$1" 640 400 0,0,0; }
+step main-window-shows wait_until screen_shows 2-main main_painted
+main=$(main_window)
 
-# The menu bar's one menu, then its first item, "Begin met het spel !".
-xdotool mousemove 60 9 click 1
-sleep 0.5
+# A menu the keyboard cannot open, or a Start that does not load the level: F10 opens the
+# menu bar's one menu, Down marks "Begin met het spel !", Return chooses it.
+focus "$main"
+xdotool key F10
+step f10-opens-the-menu wait_until menu_shown
 shot 3-menu-open
 xdotool key Down Return
-sleep 0.5
-shot 4-started
-step bricks-loaded at_least "$(count_colour "$out/4-started.png" 'rgb(214,49,82)')" 200
+step menu-closes wait_until not menu_shown
+step bricks-loaded wait_until screen_shows 4-started colour_at_least 'rgb(214,49,82)' 200
+step pace-runs wait_until passes_beyond 0
 
+# A ball that does not leave the paddle, or a screen that does not follow it.
 xdotool key Up
-sleep 0.3
 shot 5-flight-a
-sleep 0.3
-shot 5-flight-b
-differing=$(compare -metric AE "$out/5-flight-a.png" "$out/5-flight-b.png" null: 2>&1 | cut -d' ' -f1)
-step ball-moves at_least "${differing%.*}" 50
+step ball-moves wait_until screen_shows 5-flight-b differs_from "$out/5-flight-a.png" 50
 
+# A pause that lets the game run on under its box, or a V that does not resume it.
 xdotool key p
-step pause-message wait_for_window '^Korvelin$' 3
-sleep 0.3
+step pause-box wait_until pause_box_shown
 shot 6-paused
+step paused-pace-stands-still pace_stands_still
+paused_at=$(reported)
+focus "$(window_of_kind DIALOG --name '^Korvelin$')"
 xdotool key Return
-sleep 0.3
-xdotool key v
-sleep 0.3
+wait_until not pause_box_shown
+focus "$main"
+# A ball lost meanwhile waits on the paddle: Up launches it, and does nothing to one in flight.
+xdotool key v Up
+step play-resumes wait_until passes_beyond "$paused_at"
 shot 7-resumed-a
-sleep 0.3
-shot 7-resumed-b
-differing=$(compare -metric AE "$out/7-resumed-a.png" "$out/7-resumed-b.png" null: 2>&1 | cut -d' ' -f1)
-step play-resumes at_least "${differing%.*}" 50
+step screen-follows wait_until screen_shows 7-resumed-b differs_from "$out/7-resumed-a.png" 50
 
-# "Stoppen" is the menu's last item: Up from the top wraps round to it.
-xdotool mousemove 60 9 click 1
-sleep 0.5
-xdotool key Up Return
-step farewell-opens wait_for_window '^ZELMO FRAVIK$' 3
-sleep 0.5
-shot 8-farewell
-step farewell-shows at_least "$(count_colour "$out/8-farewell.png" 'rgb(255,224,192)')" 100000
+# A Stop that does not reach the farewell: "Stoppen" is the menu's last item, so Up from
+# nothing marked wraps round to it; this time a lone Alt opens the menu.
+menu "$main" alt Up Return
+step farewell-opens wait_until window_shown "$farewell_title"
+step farewell-shows wait_until screen_shows 8-farewell colour_at_least 'rgb(255,224,192)' 100000
 
-wait_for_exit "$game" 5
+# A farewell that never ends the program, or ends it with an error.
+wait_for_exit "$game"
 step ends-by-itself-with-status-0 test "$exit_status" = 0
 
 echo "$passes passed, $failures failed"

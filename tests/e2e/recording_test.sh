@@ -6,7 +6,8 @@
 # must lie beside it, and a headless replay of it must end with the score, chances and bricks
 # the screen showed (read with OCR and by counting bricks). A later game recorded to the same
 # file keeps the one cut short and, ended with Stop, replaces the old recording whole; a target
-# that cannot be written is refused before any window. Screenshots go to OUT_DIR.
+# that cannot be written is refused before any window. Every step waits for a window, a file
+# or the passes the game reports. Screenshots go to OUT_DIR.
 # Usage: recording_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
@@ -14,47 +15,68 @@ out=$2
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.replay "$out"/*.part
 source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/game.sh"
 start_xvfb || exit 1
 trap stop_xvfb EXIT
 
-# A target that cannot be written is refused before the intro opens.
-"$korvelin" --record "$out/no-such-folder/game.replay" >"$out/refused.log" 2>&1 &
+# A target that cannot be written found only once the game is under way: the program ends with
+# its reason before the intro was ever painted, which it would have reported.
+"$korvelin" --record "$out/no-such-folder/game.replay" --report-passes >"$out/refused.log" 2>&1 &
 refused=$!
-wait_for_exit "$refused" 3
-step unwritable-target-refused-at-once test "$exit_status" = 2
+wait_for_exit "$refused"
+step unwritable-target-refused test "$exit_status" = 2
 step unwritable-target-named grep -q "cannot write the recording to $out/no-such-folder/game.replay" \
   "$out/refused.log"
-step no-window-opened test -z "$(xdotool search --name 'KORVELIN' 2>/dev/null)"
+step no-window-opened not grep -q '^intro-shown' "$out/refused.log"
 
 old="# an earlier game
 0 menu mnuStart
 end 5"
 echo "$old" >"$out/game.replay"
-"$korvelin" --record "$out/game.replay" >"$out/game.log" 2>&1 &
+report=$out/game.log
+"$korvelin" --record "$out/game.replay" --report-passes >"$report" 2>&1 &
 game=$!
-wait_for_window '^ZELMO FRAVIK - KORVELIN' 8
-sleep 0.5
-# Start from the menu and launch: the ball flies straight up, knocks out a brick after three
-# seconds and is lost half a second later; pause once it waits on the paddle again.
-xdotool mousemove 60 9 click 1
-sleep 0.5
-xdotool key Down Return
-sleep 0.5
+part=$out/game.replay.part
+wait_until window_shown "$main_title"
+main=$(main_window)
+# Start from the menu and launch: the ball flies straight up, knocks out a brick and is lost.
+menu "$main" F10 Down Return
+focus "$main"
 xdotool key Up
-sleep 5
+# An input that waits for the next second's flush: the launch is in the file at once.
+step launch-on-disk wait_until grep -qE '^[0-9]+ keyup 38$' "$part"
+
+# When the ball waits on the paddle again, as the game itself plays these inputs headless; the
+# game is paused once the passes it reports have come that far.
+launched=$(grep -E '^[0-9]+ keydown 38$' "$part" | cut -d' ' -f1)
+{
+  cat "$part"
+  echo "end $((launched + 2000))"
+} >"$out/so-far.replay"
+back=$("$korvelin" --replay "$out/so-far.replay" --headless --trace |
+  awk -v from="$launched" 'match($0, /^\{"pass":[0-9]+/) {
+    pass = substr($0, 9, RLENGTH - 8) + 0
+    if (pass > from && /"held":true/) { print pass; exit } }')
+echo "launched at pass $launched, back on the paddle at pass $back"
+step ball-comes-back test -n "$back"
+wait_until passes_beyond "${back:-0}"
 xdotool key p
-step pause-box-shows wait_for_window '^Korvelin$' 3
-# The recording is on disk within a second.
-sleep 1.5
+step pause-box-shows wait_until pause_box_shown
+# A pause that is not in the file at once, before its box waits for the player.
+pause_on_disk() { grep -qE '^[0-9]+ keydown 80$' <(tail -1 "$part"); }
+step pause-on-disk wait_until pause_on_disk
 import -window root "$out/killed.png"
+eval "$(xdotool getwindowgeometry --shell "$(window_of_kind DIALOG --name '^Korvelin$')")"
+box="$X,$Y $((X + WIDTH)),$((Y + HEIGHT))"
 kill -9 "$game"
 wait "$game" 2>/dev/null
 
+# A killed game that touched the old recording, or left nothing of its own.
 step old-recording-untouched test "$(cat "$out/game.replay")" = "$old"
-part="$out/game.replay.part"
 step cut-short-recording-beside-it test -f "$part"
-step last-event-is-the-pause grep -qE '^[0-9]+ keydown 80$' <(tail -1 "$part")
+step last-event-is-the-pause pause_on_disk
 
+# A recording cut short that does not replay, or replays to another end than the screen showed.
 "$korvelin" --replay "$part" --headless --trace >"$out/trace.txt" 2>"$out/replay.log"
 step cut-short-replays test $? = 0
 step cut-short-said grep -q 'cut short' "$out/replay.log"
@@ -63,40 +85,47 @@ last_pass=$(tail -2 "$out/trace.txt" | head -1)
 field() { grep -oE "\"$1\":\"?[0-9]+" <<<"$2" | grep -oE '[0-9]+$'; }
 echo "replayed: $summary"
 
-# What the screen showed: the figures after "Je hebt nog" and "je score :", and the bricks.
-read_number() {  # read_number NAME CROP: the digits in that part of the screenshot
-  convert "$out/killed.png" -crop "$2" +repage -negate -colorspace gray -resize 300% \
-    -bordercolor white -border 20 "$out/$1.png"
+# What the screen showed, found by colour where the playfield lies: the cyan figures under the
+# red line (the chances on the screen's left half, the score on its right half), and the bricks
+# from 200 to 4500 twips down (under the menu bar, far above the ball waiting on the paddle),
+# with the pause box painted out.
+read -r screen_width screen_height < <(identify -format '%w %h' "$out/killed.png")
+read -r line_width line_height _ line_top < <(red_line "$out/killed.png")
+read_figure() {  # read_figure NAME LEFT WIDTH: the digits drawn in cyan there, under the line
+  local top=$((line_top + line_height))
+  convert "$out/killed.png" -crop "$3x$((screen_height - top))+$2+$top" +repage -fuzz 10% \
+    -fill black +opaque 'rgb(0,255,255)' -fill white -opaque 'rgb(0,255,255)' -trim +repage \
+    -negate -resize 300% -bordercolor white -border 20 "$out/$1.png"
   tesseract "$out/$1.png" - --psm 7 -c tessedit_char_whitelist=0123456789 2>/dev/null | tr -d ' \n'
 }
-shown_chances=$(read_number chances 60x44+285+658)
-shown_score=$(read_number score 120x44+1055+658)
+half=$((screen_width / 2))
+shown_chances=$(read_figure chances 0 "$half")
+shown_score=$(read_figure score "$half" "$half")
 echo "on screen: chances $shown_chances, score $shown_score"
-shown_bricks=$(convert "$out/killed.png" -crop 1280x220+0+40 +repage -threshold 25% \
+bricks_band=$(awk -v w="$line_width" -v top="$line_top" -v sw="$screen_width" 'BEGIN {
+  s = w / 12000; printf "%dx%d+0+%d", sw, 4300 * s, top - 7120 * s }')
+shown_bricks=$(convert "$out/killed.png" -fill black -draw "rectangle $box" -crop "$bricks_band" \
+  +repage -threshold 25% \
   -define connected-components:area-threshold=150 -define connected-components:verbose=true \
-  -connected-components 8 null: | grep -c 'srgb(255,255,255)')
+  -connected-components 8 null: | grep -cE 'srgba?\(255,255,255')
 step same-score test "$shown_score" = "$(field score "$summary")"
 step same-chances test "$shown_chances" = "$(field kansen "$last_pass")"
 step same-level test "$(field level "$summary")" = 1
 step same-bricks test "$shown_bricks" = "$(field bricksVisible "$last_pass")"
 step some-bricks-hit test "$(field score "$summary")" -gt 0
 
-# The next game recorded to the same file leaves the one cut short alone and, ended with
-# Stop, puts its complete recording in the old one's place.
+# The next game recorded to the same file that overwrites the one cut short, or that, ended
+# with Stop, leaves anything but its complete recording in the old one's place.
 cp "$part" "$out/cut-short.replay"
-"$korvelin" --record "$out/game.replay" >"$out/second.log" 2>&1 &
+report=$out/second.log
+"$korvelin" --record "$out/game.replay" --report-passes >"$report" 2>&1 &
 game=$!
-wait_for_window '^ZELMO FRAVIK - KORVELIN' 8
-sleep 0.5
-step next-game-uses-next-name test -f "$out/game.replay.2.part"
-xdotool mousemove 60 9 click 1
-sleep 0.5
-xdotool key Down Return
-sleep 1
-xdotool mousemove 60 9 click 1
-sleep 0.5
-xdotool key Up Return
-wait_for_exit "$game" 8
+step next-game-uses-next-name wait_until test -f "$out/game.replay.2.part"
+wait_until window_shown "$main_title"
+main=$(main_window)
+menu "$main" F10 Down Return  # "Begin met het spel !"
+menu "$main" F10 Up Return    # "Stoppen"
+wait_for_exit "$game"
 step stopped-with-status-0 test "$exit_status" = 0
 step recording-replaced-whole grep -qE '^[0-9]+ menu mnuStoppen$' <(tail -2 "$out/game.replay" | head -1)
 step recording-ends-with-end-line grep -qE '^end [0-9]+$' <(tail -1 "$out/game.replay")
