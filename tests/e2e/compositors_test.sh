@@ -31,7 +31,7 @@ try() {
   fi
   start_as_user timeout 120 "${@:4}" >"$out/$name.log" 2>&1
   local compositor=$started
-  if ! wait_for_socket 20 "$socket"; then
+  if ! wait_for_socket "$socket"; then
     echo "note: $name cannot run here:"
     tail -3 "$out/$name.log"
     return
@@ -44,8 +44,8 @@ try() {
   start_as_user "$work/korvelin" --replay "$work/short.replay" --report-passes \
     >"$out/$name-game.log" 2>"$out/$name-game.err"
   game=$started
-  step "$name intro-painted" wait_until 10 grep -q '^intro-shown' "$out/$name-game.log"
-  wait_for_exit "$game" 30
+  step "$name intro-painted" wait_until grep -q '^intro-shown' "$out/$name-game.log"
+  wait_for_exit "$game"
   step "$name game-ends-with-status-0" test "$exit_status" = 0
   echo "     $name: intro painted after $(awk '$1 == "intro-shown" { printf "%d ms", $3 / 1e6 }' \
     "$out/$name-game.log"), the whole recorded game in $((SECONDS - started_at)) s"
@@ -56,10 +56,10 @@ try() {
   local editor
   start_as_user env WAYLAND_DEBUG=1 "$work/korvelin-editor" >/dev/null 2>"$out/$name-editor.err"
   editor=$started
-  step "$name editor-window" wait_until 20 grep -q 'xdg_surface@[0-9]*\.ack_configure' \
+  step "$name editor-window" wait_until grep -q 'xdg_surface@[0-9]*\.ack_configure' \
     "$out/$name-editor.err"
   kill "$editor"
-  wait_for_exit "$editor" 10
+  wait_for_exit "$editor"
   step "$name editor-ends" test "$exit_status" != hung
   # The protocol lines start with a timestamp in brackets, and runuser says it passed the
   # signal on; anything else is the editor's.

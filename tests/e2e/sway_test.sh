@@ -31,7 +31,7 @@ exec env >$run_dir/session.env
 EOF
 start_as_user env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   sway -c "$work/sway.conf" >"$out/sway.log" 2>&1
-if ! read_session_env 20; then
+if ! read_session_env; then
   echo "SKIP: sway cannot run here:"
   tail -5 "$out/sway.log"
   exit 77
@@ -115,7 +115,7 @@ menu_opens() {
 }
 menu() {
   shot before-menu
-  wait_until 5 menu_opens || return 1
+  wait_until menu_opens || return 1
   key "$@" Return
 }
 # V resumes a paused game and Up launches a ball held on the paddle (neither does anything
@@ -137,88 +137,88 @@ play() {
   start_as_user env QT_QPA_PLATFORM="$platform" "$work/korvelin" --report-passes >"$log" 2>"$err"
   game=$started
 
-  step "$name intro-painted" wait_until 10 grep -q '^intro-shown' "$log"
-  step "$name intro-card-centred" wait_until 5 intro_on_screen "$name-1-intro"
+  step "$name intro-painted" wait_until grep -q '^intro-shown' "$log"
+  step "$name intro-card-centred" wait_until intro_on_screen "$name-1-intro"
   # Under Xwayland the intro is left alone by the compositor, so it is no window of the tree.
   step "$name intro-without-title-bar" test "$(count_colour "$out/$name-1-intro.png" 'rgb(40,85,119)')" -lt 200
-  step "$name main-window" wait_until 6 focused "$main_title"
+  step "$name main-window" wait_until focused "$main_title"
   step "$name main-window-fills-the-screen" test "$(window_field "$main_title" 7)" = 1280
   shot "$name-2-main"
 
   # The keyboard alone begins a game: F10, then its first item.
   step "$name f10-start" menu Down
-  step "$name bricks-loaded" wait_until 5 bricks_shown
-  step "$name ball-in-flight" wait_until 6 plays
+  step "$name bricks-loaded" wait_until bricks_shown
+  step "$name ball-in-flight" wait_until plays
   shot "$name-3-game"
 
   # Another program takes the focus: the game pauses and takes nothing from it.
   start_as_user weston-terminal 2>/dev/null
   local terminal=$started
-  step "$name terminal-focused" wait_until 10 focused "$terminal_title"
-  step "$name leaving-stops-the-pace" wait_until 5 pace_stands "$log"
+  step "$name terminal-focused" wait_until focused "$terminal_title"
+  step "$name leaving-stops-the-pace" wait_until pace_stands "$log"
   step "$name terminal-keeps-the-focus" focused "$terminal_title"
   step "$name no-box-while-away" no_window "$box_title"
   as_user wtype "echo typed >$home/$name-typed"
   key Return
-  step "$name keys-reach-the-terminal" wait_until 5 grep -q typed "$home/$name-typed"
+  step "$name keys-reach-the-terminal" wait_until grep -q typed "$home/$name-typed"
   shot "$name-4-left"
   # Back on the game, its pause box is there, on the game's window.
   as_user swaymsg -q "[title=\"$main_title\"] focus"
-  step "$name box-on-return" wait_until 5 focused "$box_title"
+  step "$name box-on-return" wait_until focused "$box_title"
   step "$name box-on-the-game-workspace" test "$(window_field "$box_title" 4)" = "$(window_field "$main_title" 4)"
   shot "$name-5-back"
   key Return
-  step "$name box-closed" wait_until 5 no_window "$box_title"
-  step "$name focus-back-on-game" wait_until 5 focused "$main_title"
-  step "$name v-resumes" wait_until 6 plays
+  step "$name box-closed" wait_until no_window "$box_title"
+  step "$name focus-back-on-game" wait_until focused "$main_title"
+  step "$name v-resumes" wait_until plays
   kill "$terminal" 2>/dev/null
   wait "$terminal" 2>/dev/null
-  step "$name terminal-gone" wait_until 5 no_window "$terminal_title"
+  step "$name terminal-gone" wait_until no_window "$terminal_title"
 
   # Another workspace: the pause box waits for the game's own.
-  step "$name main-focused-again" wait_until 5 focused "$main_title"
+  step "$name main-focused-again" wait_until focused "$main_title"
   as_user swaymsg -q workspace 2
-  step "$name other-workspace-stops-the-pace" wait_until 5 pace_stands "$log"
+  step "$name other-workspace-stops-the-pace" wait_until pace_stands "$log"
   step "$name nothing-on-the-other-workspace" test -z "$(windows . | awk '$4 == 2')"
   as_user swaymsg -q workspace 1
-  step "$name box-on-the-game-workspace-on-return" wait_until 5 focused "$box_title"
+  step "$name box-on-the-game-workspace-on-return" wait_until focused "$box_title"
   # Alone on its workspace the game fills the screen; sway centres a box on the screen.
   step "$name box-centred-on-the-game" centred_on "$box_title" "$main_title"
   shot "$name-6-back-from-workspace"
   key Return
-  step "$name box-closed-again" wait_until 5 no_window "$box_title"
-  step "$name focus-back-on-game-again" wait_until 5 focused "$main_title"
-  step "$name v-resumes-again" wait_until 6 plays
+  step "$name box-closed-again" wait_until no_window "$box_title"
+  step "$name focus-back-on-game-again" wait_until focused "$main_title"
+  step "$name v-resumes-again" wait_until plays
 
   # The keyboard goes away, as with a KVM switch: that is not leaving.
   kill "$keyboard"
   wait "$keyboard" 2>/dev/null
-  next_report "$log" 3
-  next_report "$log" 3
+  next_report "$log"
+  next_report "$log"
   step "$name keyboard-gone-pace-goes-on" pace_goes_on "$log"
   step "$name keyboard-gone-no-box" no_window "$box_title"
   start_as_user wtype -s 1200000 2>/dev/null
   keyboard=$started
-  step "$name keyboard-back-focus-on-game" wait_until 5 focused "$main_title"
+  step "$name keyboard-back-focus-on-game" wait_until focused "$main_title"
 
   # The info window, and back by the compositor's close, which agrees.
   step "$name f10-info" menu Up Up
-  step "$name info-opens" wait_until 5 focused '^TELVEX'
+  step "$name info-opens" wait_until focused '^TELVEX'
   shot "$name-7-info"
   as_user swaymsg -q '[title="^TELVEX"] kill'
-  step "$name info-closed-shows-main" wait_until 5 focused "$main_title"
-  next_report "$log" 3
+  step "$name info-closed-shows-main" wait_until focused "$main_title"
+  next_report "$log"
   step "$name no-pause-after-info" no_window "$box_title"
 
   if [[ $platform == wayland ]]; then
     # The main window closed by the compositor is Stop.
     as_user swaymsg -q "[title=\"$main_title\"] kill"
-    step "$name farewell-opens" wait_until 5 has_window '^ZELMO FRAVIK$'
+    step "$name farewell-opens" wait_until has_window '^ZELMO FRAVIK$'
     shot "$name-8-farewell"
   else
     # Stoppen, the menu's last item, and the farewell ends the game by its timer.
     step "$name f10-stop" menu Up
-    step "$name farewell-opens" wait_until 5 has_window '^ZELMO FRAVIK$'
+    step "$name farewell-opens" wait_until has_window '^ZELMO FRAVIK$'
     shot "$name-8-farewell"
   fi
   wait_for_exit "$game" 10
@@ -237,16 +237,16 @@ close_each() {
   local err=$out/closed-game.err game
   start_as_user env QT_QPA_PLATFORM=wayland "$work/korvelin" >/dev/null 2>"$err"
   game=$started
-  step "closed intro" wait_until 10 has_window "$box_title"
+  step "closed intro" wait_until has_window "$box_title"
   local seen_ms=$(($(date +%s%N) / 1000000))
   as_user swaymsg -q "[title=\"$box_title\"] kill"
-  step "closed main-window" wait_until 5 has_window "$main_title"
+  step "closed main-window" wait_until has_window "$main_title"
   # Its timer, started before it was seen, would hand over 3 s after that at the earliest.
   step "closed intro-hands-over-before-its-timer" \
     test $(($(date +%s%N) / 1000000 - seen_ms)) -lt 2500
   local closed
   as_user swaymsg -q "[title=\"$main_title\"] kill"
-  step "closed farewell" wait_until 5 has_window '^ZELMO FRAVIK$'
+  step "closed farewell" wait_until has_window '^ZELMO FRAVIK$'
   as_user swaymsg -q '[title="^ZELMO FRAVIK$"] kill'
   closed=$SECONDS
   wait_for_exit "$game" 5
@@ -264,15 +264,15 @@ edit() {
   start_as_user env QT_QPA_PLATFORM="$platform" "$work/korvelin-editor" >/dev/null 2>"$err"
   editor=$started
   local editor_title='Korvelin-levelbewerker$'
-  step "$name editor-opens" wait_until 10 focused "$editor_title"
+  step "$name editor-opens" wait_until focused "$editor_title"
   shot "$name-9-editor"
   key F5
-  step "$name test-play-opens" wait_until 10 focused "$main_title"
+  step "$name test-play-opens" wait_until focused "$main_title"
   shot "$name-10-test-play"
   as_user swaymsg -q "[title=\"$main_title\"] kill"
   # The farewell of the test play, then the editor again.
-  step "$name test-play-ends" wait_until 10 no_window '^ZELMO FRAVIK'
-  step "$name test-play-closed-back-in-editor" wait_until 5 focused "$editor_title"
+  step "$name test-play-ends" wait_until no_window '^ZELMO FRAVIK'
+  step "$name test-play-closed-back-in-editor" wait_until focused "$editor_title"
   as_user swaymsg -q "[title=\"$editor_title\"] kill"
   wait_for_exit "$editor" 10
   step "$name editor-ends-with-status-0" test "$exit_status" = 0

@@ -72,23 +72,13 @@ end_session() {
   [[ -n ${work:-} ]] && rm -rf "$work"
 }
 
-# wait_until SECONDS COMMAND...: polls COMMAND every tenth of a second until it succeeds, for at
-# most SECONDS.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  until "${@:2}"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
-
 # The compositor's socket appears once it listens.
-wait_for_socket() { wait_until "$1" test -S "$run_dir/$2"; }
+wait_for_socket() { wait_until test -S "$run_dir/$1"; }
 
 # Adds the session's variables that the compositor chose itself (`exec env` in its start-up
 # file writes them to $run_dir/session.env) to $session_env.
 read_session_env() {
-  wait_until "$1" grep -qs '^WAYLAND_DISPLAY=' "$run_dir/session.env" || return 1
+  wait_until grep -qs '^WAYLAND_DISPLAY=' "$run_dir/session.env" || return 1
   local line
   while IFS= read -r line; do
     [[ $line =~ ^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK)= ]] && session_env+=("$line")
@@ -103,11 +93,11 @@ pace_stands() { awk '$1 == "passes" { same = ($2 == last); last = $2 } END { exi
 pace_goes_on() { awk '$1 == "passes" { on = ($2 != last); last = $2 } END { exit !on }' "$1"; }
 reports() { awk '$1 == "passes" { n++ } END { print n + 0 }' "$1"; }
 more_reports() { (($(reports "$1") > $2)); }
-# The passes counted after the next report of log $1: waits for it, up to $2 seconds.
+# Waits for the next report of the passes counted in log $1.
 next_report() {
   local before
   before=$(reports "$1")
-  wait_until "$2" more_reports "$1" "$before"
+  wait_until more_reports "$1" "$before"
 }
 
 # Lines of a program's standard error that are not the one known note of a machine without
