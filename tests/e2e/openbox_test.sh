@@ -5,7 +5,8 @@
 # through the info window, the message boxes and the intro during a game without the pause for
 # leaving, that pause when the player does switch to another program (its box shown on return),
 # and the window manager's close of every window. Menus are worked by keyboard; every step waits
-# for a window, the screen or the passes the game reports. Screenshots go to OUT_DIR. Usage: openbox_test.sh KORVELIN OUT_DIR
+# for a window, the screen or the passes the game reports. Screenshots go to OUT_DIR.
+# Usage: openbox_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
 out=$2
