@@ -76,7 +76,8 @@ else()
   set(CPACK_STRIP_FILES ON)
 endif()
 # Liberation Sans is the metric twin of Arial, the font every text is laid out for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+# qt6-wayland: the toolkit's native Wayland platform, which no library dependency brings in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, qt6-wayland")
 # The level editor's standard dialogs and field menus in Dutch.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -101,6 +101,8 @@ int edit(int argc, char* argv[]) {
       toolkitArgc, argv, kProgram,
       "de editor heeft een grafisch bureaublad nodig, en er kon geen beeldscherm geopend worden");
   QCoreApplication::setApplicationName("korvelin-editor");
+  // The name of the desktop entry: Wayland compositors find the editor's icon and entry by it.
+  QGuiApplication::setDesktopFileName("example.telvex.Korvelin.Editor");
   // Qt's own texts (a field's context menu, the panel's buttons) in Dutch too, when installed.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Dutch), "qtbase", "_",

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
+#include <utility>
 
 #include "game/playfield.h"
 #include "render/pictures.h"
@@ -22,7 +23,8 @@ namespace korvelin {
 namespace {
 
 // When one of the game's windows closes and another takes over, a window manager may take a
-// while to hand it the focus: only a loss that lasts this long is leaving.
+// while to hand it the focus: only a loss that lasts this long is leaving. The pace stands still
+// meanwhile, so the game loses nothing to the wait.
 constexpr int kLeavingSettleMs = 600;
 
 // Opened by its own bytes, so that a folder name that is not UTF-8 still leads to the picture.
@@ -74,15 +76,7 @@ GameShell::GameShell(const Options& options, std::filesystem::path programFolder
   leavingCheck_.setInterval(kLeavingSettleMs);
   connect(&leavingCheck_, &QTimer::timeout, this, &GameShell::pauseWhileAway);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-          [this](Qt::ApplicationState state) {
-            applicationState_ = state;
-            // Focus passing between two of the game's own windows is not leaving.
-            if (state == Qt::ApplicationActive) {
-              leavingCheck_.stop();
-            } else if (!leavingCheck_.isActive()) {
-              leavingCheck_.start();
-            }
-          });
+          &GameShell::applicationStateChanged);
 }
 
 GameShell::~GameShell() = default;
@@ -98,6 +92,9 @@ void GameShell::buildMain() {
   // the icon's files first loads the toolkit's image readers, which would hold back the intro.
   QGuiApplication::setWindowIcon(programIcon());
   main_ = std::make_unique<MainWindow>(game_, clock_);
+  keyboards_ = std::make_unique<KeyboardPresence>();
+  keyboardPresent_ = keyboards_->present();
+  connect(keyboards_.get(), &KeyboardPresence::changed, this, &GameShell::keyboardsChanged);
   // A pass due shortly comes with the frame: one wake-up for both.
   connect(&main_->canvas(), &PlayfieldView::frameStarting, &scheduler_,
           [this](std::int64_t leadNs) { scheduler_.wake(leadNs); });
@@ -163,6 +160,12 @@ Answer GameShell::showMessage(const Message& message) {
   // A replay answers from its file and never waits for the player.
   if (replayFeed_)
     return replayFeed_->answer(message);
+  // The player is elsewhere: the box would take the focus from the program they went to, or
+  // open on another workspace. It waits for their return; OK is its only answer.
+  if (pausingForLeaving_) {
+    pauseBoxOwed_ = message;
+    return Answer::Ok;
+  }
   return askPlayer(message);
 }
 
@@ -281,18 +284,89 @@ void GameShell::openFarewell() {
   showMaximised(*farewell);
 }
 
-void GameShell::pauseWhileAway() {
-  if (replayFeed_)
+void GameShell::applicationStateChanged(Qt::ApplicationState state) {
+  applicationState_ = state;
+  if (state == Qt::ApplicationActive) {
+    cameBack();
+  } else {
+    mayBeLeaving();
+  }
+}
+
+void GameShell::keyboardsChanged(bool present) {
+  keyboardPresent_ = present;
+  if (!present && leavingCheck_.isActive()) {
+    // The focus went with the keyboard: the player is still here.
+    leavingCheck_.stop();
+    goOn();
+  } else if (present && applicationState_ != Qt::ApplicationActive) {
+    // With a keyboard back, a focus that stays elsewhere is leaving after all.
+    mayBeLeaving();
+  }
+}
+
+void GameShell::mayBeLeaving() {
+  if (leavingCheck_.isActive() || pauseBoxOwed_)
     return;
-  if (applicationState_ == Qt::ApplicationActive || scheduler_.holding())
-    return;
+  if (mayPauseForLeaving())
+    standStill();
+  leavingCheck_.start();
+}
+
+bool GameShell::mayPauseForLeaving() const {
+  if (replayFeed_ || !keyboardPresent_)
+    return false;
+  // One of the game's own boxes is open: that is where the focus went.
+  if (scheduler_.holding() && !standingWhileAway_)
+    return false;
   // Behind the info window the game goes on unseen, as it does for the player reading there.
   if (!main_ || !main_->isVisible())
-    return;
-  if (!game_.pacer().running() || game_.state.Pauzeren)
-    return;
+    return false;
+  return game_.pacer().running() && !game_.state.Pauzeren;
+}
+
+// The focus stayed away: the game pauses as P pauses it, and the recording holds the P. Its box
+// is owed to the player's return; the pace stands still till then.
+void GameShell::pauseWhileAway() {
+  if (applicationState_ == Qt::ApplicationActive || !mayPauseForLeaving())
+    return goOn();
+  standStill();
   keys_.flush();
+  pausingForLeaving_ = true;
   keyToGame(true, kKeyP);
+  pausingForLeaving_ = false;
+}
+
+void GameShell::cameBack() {
+  leavingCheck_.stop();
+  if (!pauseBoxOwed_)
+    return goOn();
+  // Opened from the event loop, not from within the toolkit's report of the focus.
+  QTimer::singleShot(0, this, &GameShell::showOwedPauseBox);
+}
+
+void GameShell::showOwedPauseBox() {
+  if (!pauseBoxOwed_ || applicationState_ != Qt::ApplicationActive)
+    return;
+  const Message box = *std::exchange(pauseBoxOwed_, std::nullopt);
+  // A game stopped meanwhile (its window closed by the window manager) has no pause to show.
+  if (!game_.state.StopFlag && main_->isVisible())
+    askPlayer(box);
+  goOn();
+}
+
+void GameShell::standStill() {
+  if (standingWhileAway_)
+    return;
+  standingWhileAway_ = true;
+  scheduler_.hold();
+}
+
+void GameShell::goOn() {
+  if (!standingWhileAway_)
+    return;
+  standingWhileAway_ = false;
+  scheduler_.resume();
 }
 
 }  // namespace korvelin

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "cli/options.h"
 #include "game/frm_morvane.h"
@@ -15,6 +16,7 @@
 #include "replay/replay_feed.h"
 #include "shell/clock.h"
 #include "shell/key_relay.h"
+#include "shell/keyboard_presence.h"
 #include "shell/main_window.h"
 #include "shell/message_dialog.h"
 #include "shell/pace_report.h"
@@ -50,6 +52,10 @@ class GameShell : public QObject, public Platform {
   // Runs out a moment after the program lost the focus; it pauses the game if the focus has
   // not come back to one of the game's windows by then.
   QTimer& leavingCheck() { return leavingCheck_; }
+  // The program gained or lost the focus.
+  void applicationStateChanged(Qt::ApplicationState state);
+  // A keyboard came to the desktop or the last one went away.
+  void keyboardsChanged(bool present);
 
   float screenWidth() const override;
   std::string programFolder() const override;
@@ -71,7 +77,13 @@ class GameShell : public QObject, public Platform {
   void showMain(bool maximise);
   void buildMain();
   void prepareAfterIntro();
+  void mayBeLeaving();
+  bool mayPauseForLeaving() const;
   void pauseWhileAway();
+  void cameBack();
+  void showOwedPauseBox();
+  void standStill();
+  void goOn();
 
   std::filesystem::path programFolder_;
   SoundChannel& sound_;
@@ -91,6 +103,13 @@ class GameShell : public QObject, public Platform {
   std::unique_ptr<PaceReport> report_;
   Qt::ApplicationState applicationState_ = Qt::ApplicationActive;
   QTimer leavingCheck_;
+  std::unique_ptr<KeyboardPresence> keyboards_;
+  bool keyboardPresent_ = true;
+  // The pace stands still because the player may have gone to another program.
+  bool standingWhileAway_ = false;
+  // The game is pausing because the player left: its box waits for the player's return.
+  bool pausingForLeaving_ = false;
+  std::optional<Message> pauseBoxOwed_;
 };
 
 }  // namespace korvelin

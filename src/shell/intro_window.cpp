@@ -33,7 +33,7 @@ QRectF inFrame(double left, double top, double width, double height) {
 IntroWindow::IntroWindow(double pixelsPerTwip)
     : TwipsPage(kLightGrey, pixelsPerTwip, PageOrigin::Corner, kBorder) {
   // No title bar and no taskbar entry; the window draws its own thin border.
-  setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(pixelSize(kWidth, kHeight));
   move(screen()->availableGeometry().center() - rect().center());

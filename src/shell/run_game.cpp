@@ -29,6 +29,8 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
       openDesktop(toolkitArgc, &programName, "korvelin",
                   "the game needs a graphical desktop, and no display could be opened");
   QCoreApplication::setApplicationName("Korvelin");
+  // The name of the desktop entry: Wayland compositors find the game's icon and entry by it.
+  QGuiApplication::setDesktopFileName("example.telvex.Korvelin");
   // The program ends through its farewell window, not when a window happens to be the last.
   QApplication::setQuitOnLastWindowClosed(false);
   // Ctrl+C, a hang-up or a polite kill end the event loop with status 128 + the signal's

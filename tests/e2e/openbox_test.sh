@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game under a real window manager (openbox): the intro's border and hand-over, round trips
 # through the info window, the message boxes and the intro during a game without the pause for
-# leaving, that pause when the player does switch to another program, and the window manager's
-# close of every window. Menus are worked by keyboard; every step waits for a window, the screen
-# or the passes the game reports. Screenshots go to OUT_DIR. Usage: openbox_test.sh KORVELIN OUT_DIR
+# leaving, that pause when the player does switch to another program (its box shown on return),
+# and the window manager's close of every window. Menus are worked by keyboard; every step waits
+# for a window, the screen or the passes the game reports. Screenshots go to OUT_DIR.
+# Usage: openbox_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
 out=$2
@@ -101,13 +102,16 @@ step intro-hands-over-again wait_until not intro_shown
 step intro-round-trip-no-pause no_pause
 step intro-round-trip-plays ball_moves 5-after-intro
 
-# Switching to another program that does not pause the game.
+# Switching to another program: the pace stands still at once, but the pause box waits for the
+# player's return rather than take the focus from the program they went to.
 xmessage -geometry 300x100+400+400 "een ander programma" &
 other=$!
-step leaving-pauses wait_until pause_box_shown
+step leaving-stands-still pace_stands_still
+step leaving-shows-no-box not pause_box_shown
 shot 6-left
 kill "$other" 2>/dev/null
 wait "$other" 2>/dev/null
+step return-shows-the-pause-box wait_until pause_box_shown
 answer '^Korvelin$' Return
 focus "$main"
 xdotool key v

@@ -131,11 +131,14 @@ window_of_kind() {  # window_of_kind KIND SEARCH...
 box_shown() { window_of_kind DIALOG --name "$1" >/dev/null; }
 # A menu of the game or the editor: Qt shows menus in windows that no window manager frames
 # ("override redirect"); the window kind it gives them is lost once a menu opens a second time.
-# Tooltips are drawn so too, so the tests keep the pointer off anything with a tooltip.
+# Tooltips are drawn so too, so the tests keep the pointer off anything with a tooltip. The
+# intro is the one such window that keeps its kind (SPLASH).
 menu_shown() {
   local window
   for window in $(xdotool search --onlyvisible --class korvelin 2>/dev/null); do
-    xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_SPLASH ||
+      return 0
   done
   return 1
 }

@@ -96,32 +96,79 @@ class KeysTest : public QObject {
     QCOMPARE(seen, expected);
   }
 
-  // Switching to another application during a game pauses it as P would.
-  void leavingTheApplicationPauses() {
+  // Catches a pause on leaving that opens its box where the player went (taking the focus from
+  // the program they went to, or showing it on another workspace), that lets the game run on
+  // until the pause, or that the recording does not hold where it happened.
+  void leavingPausesAndTheBoxWaitsForTheReturn() {
     Shell s;
     frmMorvane& game = s.shell->game();
-    QTimer& check = s.shell->leavingCheck();
-    const auto leaveFor = [&](bool comingBack) {
-      emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-      if (comingBack)
-        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-      if (check.isActive())
-        QMetaObject::invokeMethod(&check, "timeout");
-    };
-    leaveFor(false);
-    QVERIFY2(s.dialog.asked.empty(), "no game runs yet");
+    std::vector<InputEvent> recorded;
+    s.shell->recordTo([&](const InputEvent& event) { recorded.push_back(event); });
+    s.shell->mainWindow().gameMenu().action(MenuId::mnuStart)->trigger();
+    s.runPasses(5);
+    const std::uint64_t left = game.passesRun();
 
-    game.menu(MenuId::mnuStart);
-    s.shell->scheduler().sync();
-    // Focus passing between the game's own windows goes inactive and back within a moment.
-    leaveFor(true);
-    QVERIFY(!game.state.Pauzeren);
-
-    leaveFor(false);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    s.runPasses(3);
+    QCOMPARE(game.passesRun(), left);
+    QMetaObject::invokeMethod(&s.shell->leavingCheck(), "timeout");
     QVERIFY(game.state.Pauzeren);
+    QVERIFY(s.dialog.asked.empty());
+    QVERIFY(
+        (recorded.back() == InputEvent{.pass = left, .kind = InputKind::KeyDown, .code = kKeyP}));
+    s.runPasses(3);
+    QCOMPARE(game.passesRun(), left);
+
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    QCoreApplication::processEvents();
     QCOMPARE(s.dialog.asked.size(), std::size_t{1});
     QCOMPARE(s.dialog.asked[0].text, std::string("Klik op de letter V om verder te spelen"));
-    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    // Closed, it leaves the game paused as P's box does, until V.
+    s.runPasses(2);
+    QCOMPARE(game.passesRun(), left + 2);
+    QVERIFY(game.state.Pauzeren);
+    QTest::keyPress(&s.shell->mainWindow(), Qt::Key_V);
+    s.runPasses(1);
+    QVERIFY(!game.state.Pauzeren);
+    QCOMPARE(s.dialog.asked.size(), std::size_t{1});
+  }
+
+  // Catches a pause for what is not leaving: the focus passing between the game's own windows,
+  // the keyboard going away, the player's own pause box, no game running.
+  void whatIsNotLeaving() {
+    enum class Case { FocusComesBack, KeyboardGoes, OwnBoxOpen, NoGame };
+    for (const Case which :
+         {Case::FocusComesBack, Case::KeyboardGoes, Case::OwnBoxOpen, Case::NoGame}) {
+      Shell s;
+      frmMorvane& game = s.shell->game();
+      s.shell->mainWindow();
+      if (which != Case::NoGame) {
+        game.menu(MenuId::mnuStart);
+        s.shell->scheduler().sync();
+      }
+      if (which == Case::OwnBoxOpen) {
+        s.dialog.whileOpen = [&] {
+          emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+          QMetaObject::invokeMethod(&s.shell->leavingCheck(), "timeout");
+        };
+        QTest::keyPress(&s.shell->mainWindow(), Qt::Key_P);
+        QTest::keyPress(&s.shell->mainWindow(), Qt::Key_V);
+      } else {
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        if (which == Case::FocusComesBack)
+          emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        if (which == Case::KeyboardGoes)
+          s.shell->keyboardsChanged(false);
+        if (s.shell->leavingCheck().isActive())
+          QMetaObject::invokeMethod(&s.shell->leavingCheck(), "timeout");
+      }
+      const std::uint64_t before = game.passesRun();
+      s.runPasses(2);
+      QVERIFY2(!game.state.Pauzeren, std::to_string(int(which)).c_str());
+      QCOMPARE(s.dialog.asked.size(), std::size_t{which == Case::OwnBoxOpen ? 1u : 0u});
+      if (which != Case::NoGame)
+        QCOMPARE(game.passesRun(), before + 2);
+    }
   }
 };
 
