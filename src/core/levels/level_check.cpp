@@ -46,7 +46,8 @@ std::string folderFault(const std::filesystem::path& folder) {
   return {};
 }
 
-// "bricks 1, 2 and 10", with a count of the rest of a stack too high to name.
+// "bricks 1, 2 and 10", with a count of the rest of a stack too high to name ("and 3 more
+// bricks").
 std::string overlappedBricks(const LevelProblem& problem) {
   const std::vector<std::size_t>& named = problem.overlapped;
   const std::size_t unnamed = problem.overlappedCount - named.size();
@@ -57,7 +58,7 @@ std::string overlappedBricks(const LevelProblem& problem) {
     text += std::to_string(named[n] + 1);
   }
   if (unnamed > 0)
-    text += " and " + std::to_string(unnamed) + " more";
+    text += " and " + counted(unnamed, "more brick", "more bricks");
   return text;
 }
 
