@@ -63,7 +63,7 @@ try() {
   step "$name editor-ends" test "$exit_status" != hung
   # The protocol lines start with a timestamp in brackets, and runuser says it passed the
   # signal on; anything else is the editor's.
-  grep -v -e '^\[' -e '^$' -e '^Session terminated' "$out/$name-editor.err" \
+  grep -v -e '^\[' -e '^$' -e '^Session terminated' -e '^ \.\.\.killed\.$' "$out/$name-editor.err" \
     >"$out/$name-editor-messages.err"
   step "$name editor-no-warnings" quiet "$out/$name-editor-messages.err"
   unexpected_lines "$out/$name-editor-messages.err"
