@@ -76,6 +76,9 @@ expect_one_error_line program-folder-link-loop 2 \
   "$korvelin" --program-folder folder-loop --check-levels
 expect_one_error_line program-folder-no-search 2 "cannot be looked into: Permission denied$" -- \
   as_user "$korvelin" --program-folder "$work/names/folder-nosearch" --check-levels
+# Catches nine "the file is missing" lines for a Data folder the user may not search.
+as_user "$korvelin" --check-levels "$work/names/folder-nosearch/Data" >"$work/out" 2>&1
+step check-levels-no-search test "$?/$(wc -l <"$work/out")/$(grep -c 'cannot be looked into: Permission denied$' "$work/out")" = 1/1/1
 expect_one_error_line replay-no-search 2 'game.replay: cannot read the replay file: Permission denied$' -- \
   as_user "$korvelin" --replay "$work/names/private/game.replay" --headless
 expect_one_error_line replay-unreadable 2 'cannot read the replay file: Permission denied$' -- \

@@ -39,10 +39,17 @@ std::string folderFault(const std::filesystem::path& folder) {
   const auto status = std::filesystem::status(folder, error);
   if (error == std::errc::too_many_symbolic_link_levels)
     return std::string(describe(LevelFault::LinkLoop));
+  if (error && error != std::errc::no_such_file_or_directory)
+    return "the folder cannot be looked into: " + error.message();
   if (!std::filesystem::exists(status))
     return "no such folder; the level files are looked for in it";
   if (!std::filesystem::is_directory(status))
     return "not a folder; the level files are looked for in a folder";
+  // A folder without search permission hides its files: that, not nine missing files, is the
+  // fault.
+  std::filesystem::status(folder / ".", error);
+  if (error)
+    return "the folder cannot be looked into: " + error.message();
   return {};
 }
 
