@@ -104,6 +104,10 @@ QString saveLevel(const QString& path, std::span<const BrickRecord> bricks) {
   // Unbuffered, so that a write cut short by a full disk shows in what write() returns: through
   // the buffer, the flush at commit takes a short write for success and commits a cut-off file.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    // The file itself is protected, though its folder takes new files: that is what to say.
+    if (info.exists() && !info.isWritable()) {
+      return QStringLiteral("%1 is beveiligd tegen schrijven. Er is niets opgeslagen.").arg(name);
+    }
     return QStringLiteral("In de map %1 kan %2 niet worden geschreven (geen schrijfrechten?). %3")
         .arg(folder, name, keptNotice());
   }

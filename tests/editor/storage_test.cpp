@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,34 @@ TEST_F(Storage, AFolderThatTakesNoFilesLeavesTheOldLevelAlone) {
   const QString message = saveLevel("/proc/morvLevel11", bricks(3));
   EXPECT_TRUE(message.contains("/proc")) << message.toStdString();
   EXPECT_TRUE(message.contains("niet veranderd"));
+}
+
+// Catches a write-protected level blamed on its folder. Permissions do not stop root, so the
+// save runs as an ordinary user in a child process, which reports the message's first word.
+TEST_F(Storage, AWriteProtectedFileIsNamedAndKept) {
+  write(kOldLevel);
+  ASSERT_EQ(chmod(QFile::encodeName(path()).constData(), 0444), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(2);
+    const QByteArray message = saveLevel(path(), bricks(3)).toUtf8();
+    _exit(::write(report[1], message.constData(), message.size()) == message.size() ? 0 : 3);
+  }
+  close(report[1]);
+  char told[300] = {};
+  const ssize_t length = read(report[0], told, sizeof told - 1);
+  close(report[0]);
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const QString message = QString::fromUtf8(told, static_cast<int>(std::max<ssize_t>(length, 0)));
+  EXPECT_TRUE(message.startsWith("morvLevel11 is beveiligd tegen schrijven"))
+      << message.toStdString();
+  EXPECT_EQ(contents(), kOldLevel);
 }
 
 // A file size limit fails the write as a full disk does, without needing one.
