@@ -4,10 +4,10 @@
 
 #include <QApplication>
 
-#include "audio/qt_sound_backend.h"
+#include "audio/pulse_sound_backend.h"
+#include "desktop/open_desktop.h"
 #include "shell/game_shell.h"
 #include "shell/live_recording.h"
-#include "desktop/open_desktop.h"
 #include "shell/quit_on_signal.h"
 
 namespace korvelin {
@@ -31,7 +31,7 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   QApplication::setQuitOnLastWindowClosed(false);
   QuitOnSignal quitOnSignal;
   // The sound outlives the main window, so the end sound plays on during the farewell.
-  QtSoundBackend backend;
+  PulseSoundBackend backend;
   SoundChannel sound(backend);
   QtMessageDialog dialog;
   SteadyClock clock;
@@ -45,6 +45,9 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
     shell.recordTo([&recording](const InputEvent& event) { recording->add(event); });
   }
   shell.start();
+  // Trying out a level skips the intro, behind which the sound is otherwise made ready.
+  if (!options.playLevel.empty())
+    sound.prepare();
   const int status = QApplication::exec();
   if (recording && !recording->finish(shell.game().passesRun()))
     return status == 0 ? 1 : status;
