@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QMenuBar>
 #include <QtTest>
 #include <cstdlib>
 
-#include "shell/backdrop_cache.h"
 #include "render/colours.h"
 #include "render/pictures.h"
 #include "render/playfield_painter.h"
+#include "shell/backdrop_cache.h"
 #include "support/shell_support.h"
 
 using namespace korvelin;
@@ -295,6 +296,16 @@ class CanvasTest : public QObject {
                                                  .arg(step.size.height())
                                                  .arg(step.ratio)));
     }
+  }
+
+  // Catches an intro drawn at another scale than the playfield that follows it: the menu bar's
+  // height, found without making one, is the main window's.
+  void expectedMenuBarIsAsHighAsTheMainWindows() {
+    Shell s;
+    MainWindow& main = s.shell->mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(MainWindow::expectedMenuBarHeight(), main.menuBar()->height());
   }
 
   // "bye bye" shows only when Stop has made it visible.
