@@ -74,7 +74,7 @@ double MainWindow::expectedPixelsPerTwip(const QScreen& screen) {
   return TwipScale::fit(area).factor;
 }
 
-// The height of a menu bar with one menu, as ours, from the style as a menu bar asks it: a
+// The height of a menu bar with one menu, as ours, from the style as a main window lays it out: a
 // menu bar made to measure would first offer itself to the desktop over the session bus and
 // load the image readers for its extension button, all before the intro could show.
 int MainWindow::expectedMenuBarHeight() {
@@ -90,11 +90,13 @@ int MainWindow::expectedMenuBarHeight() {
   const QSize text = item.fontMetrics.size(Qt::TextShowMnemonic, item.text);
   const int itemHeight = style.sizeFromContents(QStyle::CT_MenuBarItem, &item, text).height();
   const int frame = style.pixelMetric(QStyle::PM_MenuBarPanelWidth);
+  const int margin = style.pixelMetric(QStyle::PM_MenuBarVMargin);
+  const int below = style.styleHint(QStyle::SH_MainWindow_SpaceBelowMenuBar);
   QStyleOptionMenuItem bar;
   bar.menuItemType = QStyleOptionMenuItem::Normal;
   bar.checkType = QStyleOptionMenuItem::NotCheckable;
   bar.palette = item.palette;
-  const QSize content(0, itemHeight + 2 * frame + style.pixelMetric(QStyle::PM_MenuBarVMargin));
+  const QSize content(0, itemHeight + below + 2 * frame + 2 * margin);
   return style.sizeFromContents(QStyle::CT_MenuBar, &bar, content).height();
 }
 
