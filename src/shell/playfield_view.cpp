@@ -50,12 +50,6 @@ void PlayfieldView::followScreen() {
         connect(screen, &QScreen::refreshRateChanged, this, &PlayfieldView::followScreen);
 }
 
-// The window's own ratio, which the canvas shares: found without the widget's longer search.
-qreal PlayfieldView::pixelRatio() const {
-  const QWindow* handle = window()->windowHandle();
-  return handle ? handle->devicePixelRatio() : devicePixelRatioF();
-}
-
 void PlayfieldView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (QWindow* window = this->window()->windowHandle()) {
@@ -122,7 +116,7 @@ void PlayfieldView::scheduleFrame(std::int64_t nowNs) {
 void PlayfieldView::showMoment(std::int64_t nowNs, bool paintNow) {
   // The paint that follows draws this same moment, so it stays inside the areas asked for.
   frameNs_ = nowNs;
-  QRegion area = backdrop_.follow(game_, size(), pixelRatio());
+  QRegion area = backdrop_.follow(game_, size());
   const TwipScale scale = this->scale();
   const QRect ball = spriteArea(scale, smoother_.ball(nowNs));
   const QRect paddle = spriteArea(scale, smoother_.paddle(nowNs));
@@ -164,7 +158,7 @@ bool PlayfieldView::paintStraight(const QRegion& area) {
 
 void PlayfieldView::paintEvent(QPaintEvent* event) {
   // A resize shows here first; anything else changed since is asked for as usual.
-  const QRegion changed = backdrop_.follow(game_, size(), pixelRatio()) - event->region();
+  const QRegion changed = backdrop_.follow(game_, size()) - event->region();
   if (!changed.isEmpty())
     update(changed);
   QPainter painter(this);
@@ -173,12 +167,7 @@ void PlayfieldView::paintEvent(QPaintEvent* event) {
 
 void PlayfieldView::paint(QPainter& painter, const QRegion& area) {
   const std::int64_t now = frameNs_;
-  const QImage& backdrop = backdrop_.image();
-  const qreal ratio = backdrop.devicePixelRatio();
-  for (const QRect& rect : area) {
-    painter.drawImage(rect, backdrop,
-                      QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect());
-  }
+  backdrop_.draw(painter, area);
   const TwipScale scale = this->scale();
   PlayfieldPainter playfield(painter, scale);
   const Sprite paddle = smoother_.paddle(now);

@@ -20,7 +20,7 @@ namespace korvelin {
 // Frames follow the screen's refresh rate while the ball or the paddle moves, each showing
 // them where they are at that moment (see MotionSmoother); a frame that shows what a key moved
 // goes out as soon as its pass has run, if the last frame is a refresh old. When nothing
-// moves, nothing is drawn. A frame repaints only what changed, over a backdrop drawn once and kept.
+// moves, nothing is drawn. A frame repaints only what changed.
 class PlayfieldView : public QWidget {
   Q_OBJECT
 
@@ -60,7 +60,6 @@ class PlayfieldView : public QWidget {
   void scheduleFrame(std::int64_t nowNs);
   // Takes the frame period from the screen the window is on now.
   void followScreen();
-  qreal pixelRatio() const;
 
   const frmMorvane& game_;
   const Clock& clock_;
