@@ -72,5 +72,5 @@ set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/repair_dbgsym.cmake")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
 # The level editor's standard dialogs and field menus in Dutch; the sound, opened at run time
 # (the game plays in silence without it).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libpulse0, libsndfile1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libpulse0")
 include(CPack)

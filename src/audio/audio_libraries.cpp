@@ -12,15 +12,12 @@ namespace {
 
 std::unique_ptr<AudioLibraries> load() {
   void* pulse = ::dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
-  void* sndfile = ::dlopen("libsndfile.so.1", RTLD_NOW | RTLD_LOCAL);
-  if (pulse == nullptr || sndfile == nullptr)
+  if (pulse == nullptr)
     return nullptr;
   auto libraries = std::make_unique<AudioLibraries>();
   bool complete = true;
   const auto find = [&](auto& function, const char* name) {
     void* symbol = ::dlsym(pulse, name);
-    if (symbol == nullptr)
-      symbol = ::dlsym(sndfile, name);
     function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(symbol);
     complete = complete && symbol != nullptr;
   };

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <pulse/pulseaudio.h>
-#include <sndfile.h>
 
-// The PulseAudio client calls the game plays its sounds with, and the libsndfile calls it
-// reads them with.
+// The PulseAudio client calls the game plays its sounds with.
 #define KORVELIN_AUDIO_FUNCTIONS(F) \
   F(pa_threaded_mainloop_new)       \
   F(pa_threaded_mainloop_free)      \
@@ -31,23 +29,20 @@
   F(pa_stream_write)                \
   F(pa_stream_drain)                \
   F(pa_operation_unref)             \
-  F(pa_usec_to_bytes)               \
-  F(sf_open)                        \
-  F(sf_close)                       \
-  F(sf_readf_float)
+  F(pa_usec_to_bytes)
 
 namespace korvelin {
 
-// The sound libraries, opened when the game first needs them rather than by the loader at
-// start-up, where they would hold back the first window: a plain table of their functions,
-// with no toolkit objects, opened once and never closed (their threads and exit handlers
-// stay valid until the process ends).
+// The PulseAudio client library, opened when the game first needs it rather than by the
+// loader at start-up, where it and the libraries it needs would hold back the first window: a
+// plain table of its functions, with no toolkit objects, opened once and never closed (its
+// thread and exit handlers stay valid until the process ends).
 struct AudioLibraries {
 #define KORVELIN_AUDIO_FUNCTION(name) decltype(&::name) name = nullptr;
   KORVELIN_AUDIO_FUNCTIONS(KORVELIN_AUDIO_FUNCTION)
 #undef KORVELIN_AUDIO_FUNCTION
 
-  // Both libraries, or nullptr where either is missing.
+  // The library, or nullptr where it is missing.
   static const AudioLibraries* open();
 };
 

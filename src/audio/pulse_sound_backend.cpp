@@ -31,6 +31,20 @@ class PulseEffect : public SoundEffect {
   std::optional<std::uint64_t> playback_;
 };
 
+pa_sample_format_t sampleFormat(WavSound::Samples samples) {
+  switch (samples) {
+    case WavSound::Samples::Unsigned8:
+      return PA_SAMPLE_U8;
+    case WavSound::Samples::Signed16:
+      return PA_SAMPLE_S16LE;
+    case WavSound::Samples::Signed32:
+      return PA_SAMPLE_S32LE;
+    case WavSound::Samples::Float32:
+      return PA_SAMPLE_FLOAT32LE;
+  }
+  return PA_SAMPLE_INVALID;
+}
+
 // Holds the main loop's lock for as long as it lives.
 class Locked {
  public:
@@ -87,9 +101,11 @@ std::unique_ptr<SoundEffect> PulseSoundBackend::load(const std::string& path) {
   prepare();
   if (silent_)
     return nullptr;
+  // Read once and kept (a few hundred KiB for all the game's sounds): the pass that asks for a
+  // sound again reads no file.
   auto [kept, added] = clips_.try_emplace(path);
   if (added)
-    kept->second = readSoundClip(*libraries_, path);
+    kept->second = readSoundClip(path);
   if (!kept->second) {
     clips_.erase(kept);
     return nullptr;
@@ -113,8 +129,9 @@ void PulseSoundBackend::stop(std::uint64_t playback) {
 }
 
 void PulseSoundBackend::open(Playback& playback) {
-  const SoundClip& clip = *playback.clip;
-  const pa_sample_spec spec{PA_SAMPLE_S16NE, clip.rate, clip.channels};
+  const WavSound& form = playback.clip->form;
+  const pa_sample_spec spec{sampleFormat(form.samples), form.rate,
+                            static_cast<std::uint8_t>(form.channels)};
   playback.stream = libraries_->pa_stream_new(context_, "Korvelin", &spec, nullptr);
   if (playback.stream == nullptr)
     return endPlayback();
@@ -177,11 +194,11 @@ void PulseSoundBackend::streamChanged(pa_stream* stream, void* playback) {
 void PulseSoundBackend::moreWanted(pa_stream* stream, std::size_t bytes, void* playback) {
   auto& self = *static_cast<Playback*>(playback);
   const AudioLibraries& libraries = *self.backend->libraries_;
-  const auto* data = reinterpret_cast<const char*>(self.clip->samples.data());
-  const std::size_t given = std::min(bytes, self.clip->bytes() - self.written);
+  const char* data = self.clip->bytes.data();
+  const std::size_t given = std::min(bytes, self.clip->bytes.size() - self.written);
   libraries.pa_stream_write(stream, data + self.written, given, nullptr, 0, PA_SEEK_RELATIVE);
   self.written += given;
-  if (self.written < self.clip->bytes())
+  if (self.written < self.clip->bytes.size())
     return;
   // All of it handed over: once it has played, the stream goes, and with it the server's
   // reason to keep the sound card awake.

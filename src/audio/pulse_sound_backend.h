@@ -15,12 +15,13 @@
 namespace korvelin {
 
 // Plays effects on the PulseAudio server, which desktops run (PipeWire answers for it on
-// newer ones). Each file is decoded once and kept; each effect gets a stream of its own, which
-// the server starts within a few milliseconds, and a new effect ends the one before. The
-// server's own thread feeds the streams; the game's thread only hands over a clip and never
-// waits for the server. Without the client library or a server the game plays on in silence,
-// which one line on standard error says. The libraries are opened, and the server connected
-// to, when prepared or at the first effect, not at start-up.
+// newer ones). Each file is read once and kept as it holds its samples, which the server takes
+// as they are; each effect gets a stream of its own, which the server starts within a few
+// milliseconds, and a new effect ends the one before. The server's own thread feeds the streams;
+// the game's thread only hands over a clip and never waits for the server. Without the client
+// library or a server the game plays on in silence, which one line on standard error says. The
+// libraries are opened, and the server connected to, when prepared or at the first effect, not at
+// start-up.
 class PulseSoundBackend : public SoundBackend {
  public:
   PulseSoundBackend() = default;

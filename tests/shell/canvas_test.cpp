@@ -350,6 +350,20 @@ class CanvasTest : public QObject {
     QCOMPARE(MainWindow::expectedMenuBarHeight(), main.menuBar()->height());
   }
 
+  // Catches a window icon stretched from another size than the one the window manager asks
+  // for: every size offered comes from its own rendering, and any other from a larger one.
+  void programIconDrawsEachSizeFromItsOwnRendering() {
+    const QIcon icon = programIcon();
+    for (const QSize& size : icon.availableSizes()) {
+      const QImage rendering(
+          QString(":/icons/hicolor/%1x%1/apps/example.telvex.Korvelin.png").arg(size.width()));
+      QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               rendering.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    QCOMPARE(icon.availableSizes().size(), 6);
+    QCOMPARE(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
+  }
+
   // "bye bye" shows only when Stop has made it visible.
   void byeByeOnStop() {
     Shell s;
