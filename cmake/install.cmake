@@ -65,9 +65,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Stripped programs in the package, their debugging symbols in korvelin-dbgsym.
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/repair_dbgsym.cmake")
+# Stripped programs in the package, and their debugging symbols in korvelin-dbgsym when the
+# build type makes any.
+if(CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
+  set(KORVELIN_DEBUG_PACKAGE ON)
+  set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+  set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/repair_dbgsym.cmake")
+else()
+  set(KORVELIN_DEBUG_PACKAGE OFF)
+  set(CPACK_STRIP_FILES ON)
+endif()
 # Liberation Sans is the metric twin of Arial, the font every text is laid out for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
 # The level editor's standard dialogs and field menus in Dutch; the sound, opened at run time

@@ -5,10 +5,12 @@
 #include <getopt.h>
 
 #include <charconv>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "cli/version.h"
+#include "text/escape.h"
 
 namespace korvelin {
 
@@ -74,6 +76,15 @@ std::string_view optionName(int id) {
   return {};
 }
 
+// A refusal shows this much of a word, so that a huge one cannot flood the terminal.
+constexpr std::size_t kMaxQuotedLength = 60;
+
+// A word of the command line as a refusal quotes it: a line end or a control character in it
+// must not break the refusal's one line.
+std::string quotedWord(std::string_view word) {
+  return "'" + visibleText(word, kMaxQuotedLength, "'\\") + "'";
+}
+
 ParsedOptions refused(const std::string& reason) {
   return {std::nullopt, reason + " (see korvelin --help)", 2};
 }
@@ -94,6 +105,9 @@ std::optional<std::string> conflict(const Options& options, bool countsGiven) {
        "--check-levels and --replay cannot go together"},
       {options.checkLevels && !options.recordFile.empty(),
        "--check-levels and --record cannot go together"},
+      // The level in play would not be the one the replay was recorded on.
+      {!options.playLevel.empty() && !options.replayFile.empty(),
+       "--play-level and --replay cannot go together"},
       {windowless && !options.playLevel.empty(), "--play-level needs the game's window"},
       {windowless && options.reportPasses, "--report-passes needs the game's window"},
       {windowless && countsGiven, "--counts-per-second needs the game's window"},
@@ -117,24 +131,33 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
 
   Options options;
   bool countsGiven = false;
+  std::optional<int> endsAtOnce;  // --help or --version: the answer, once all is read
+  std::set<int> given;
   optind = 0;  // glibc: start afresh, also after an earlier parse
   opterr = 0;  // the messages below are the program's own
   for (;;) {
     const int id = getopt_long(argc, argv.data(), ":h", kLongOptions, nullptr);
     if (id == -1)
       break;
+    if (id == ':')
+      return refused(visibleText(argv[optind - 1], kMaxQuotedLength, {}) + " needs a value");
+    if (id == '?')
+      return refused("unknown option " + quotedWord(argv[optind - 1]));
+    // A second one would silently undo the first.
+    if (!given.insert(id).second)
+      return refused("--" + std::string(optionName(id)) + " is given twice");
     const std::string value = optarg != nullptr ? optarg : "";
     switch (id) {
       case 'h':
-        return {std::nullopt, std::string(kHelp), 0};
       case kVersion:
-        return {std::nullopt, "korvelin " + std::string(kProgramVersion) + "\n", 0};
+        endsAtOnce = id;
+        break;
       case kCountsPerSecond: {
         std::uint64_t counts = 0;
         const auto [end, error] =
             std::from_chars(value.data(), value.data() + value.size(), counts);
         if (error != std::errc{} || end != value.data() + value.size() || counts == 0)
-          return refused("--counts-per-second takes a whole number above 0, not '" + value + "'");
+          return refused("--counts-per-second takes a whole number above 0, not " + quotedWord(value));
         options.countsPerSecond = counts;
         countsGiven = true;
         break;
@@ -151,10 +174,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
       case kCheckLevels:
         options.checkLevels = true;
         break;
-      case kProgramFolder:
-      case kRecord:
-      case kReplay:
-      case kPlayLevel: {
+      default: {
         if (value.empty())
           return refused("--" + std::string(optionName(id)) + " needs a name, not an empty word");
         std::filesystem::path& target = id == kProgramFolder ? options.programFolder
@@ -164,18 +184,24 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         target = value;
         break;
       }
-      case ':':
-        return refused(std::string(argv[optind - 1]) + " needs a value");
-      default:
-        return refused("unknown option '" + std::string(argv[optind - 1]) + "'");
     }
   }
 
   const int positional = argc - optind;
   if (positional > (options.checkLevels ? 1 : 0))
-    return refused("unexpected argument '" + std::string(argv[argc - 1]) + "'");
-  if (positional == 1)
+    return refused("unexpected argument " + quotedWord(argv[argc - 1]));
+  if (endsAtOnce) {
+    if (given.size() > 1)
+      return refused("--" + std::string(optionName(*endsAtOnce)) + " goes alone");
+    if (*endsAtOnce == 'h')
+      return {std::nullopt, std::string(kHelp), 0};
+    return {std::nullopt, "korvelin " + std::string(kProgramVersion) + "\n", 0};
+  }
+  if (positional == 1) {
+    if (argv[optind][0] == '\0')
+      return refused("--check-levels needs a folder name, not an empty word");
     options.levelsFolder = argv[optind];
+  }
   if (const auto reason = conflict(options, countsGiven))
     return refused(*reason);
   return {options, {}, 0};

@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/program_folder.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <system_error>
+
+#include "text/file_problem.h"
 
 namespace korvelin {
 
@@ -33,14 +38,21 @@ fs::path chosenProgramFolder(const fs::path& asked) {
 }
 
 std::optional<std::string> programFolderProblem(const fs::path& folder) {
-  std::error_code error;
-  const std::string name = "'" + folder.string() + "'";
-  if (!fs::exists(folder, error))
-    return "the program folder " + name + " does not exist";
-  if (!fs::is_directory(folder, error))
-    return "the program folder " + name + " is not a folder";
-  if (!fs::is_directory(folder / "Data", error))
-    return "the program folder " + name + " holds no Data folder with levels";
+  const std::string name = "the program folder '" + folder.string() + "'";
+  struct stat status = {};
+  if (::stat(folder.c_str(), &status) != 0) {
+    return errno == ENOENT ? name + " does not exist"
+                           : name + " cannot be used: " + systemReason(errno);
+  }
+  if (!S_ISDIR(status.st_mode))
+    return name + " is not a folder";
+  if (::stat((folder / "Data").c_str(), &status) != 0) {
+    return errno == ENOENT ? name + " holds no Data folder with levels"
+                           : name + " cannot be looked into: " + systemReason(errno);
+  }
+  if (!S_ISDIR(status.st_mode))
+    return name + " holds no Data folder with levels, only " +
+           std::string(fileKind(status.st_mode)) + " of that name";
   return std::nullopt;
 }
 

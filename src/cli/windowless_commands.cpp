@@ -2,30 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/windowless_commands.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <iostream>
-
+#include "cli/standard_output.h"
 #include "levels/level_check.h"
 #include "replay/headless_replay.h"
 #include "replay/replay_file.h"
 #include "text/error_line.h"
+#include "text/file_problem.h"
 
 namespace korvelin {
 
 namespace {
 
-// A full disk or a closed pipe shows only when the buffered output is pushed out.
-int afterOutput(int status) {
-  errno = 0;
-  std::cout.flush();
-  const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout;
-  const int cause = errno;
-  if (written)
+// A full disk or a closed descriptor shows only when the output is pushed out.
+int afterOutput(StandardOutput& output, int status) {
+  const int error = output.flush();
+  if (error == 0)
     return status;
-  printErrorLine(std::string("cannot write to standard output") +
-                 (cause ? std::string(": ") + std::strerror(cause) : ""));
+  printErrorLine("cannot write to standard output: " + systemReason(error));
   return status == 0 ? 1 : status;
 }
 
@@ -33,7 +26,12 @@ int afterOutput(int status) {
 
 std::optional<Replay> loadReplay(const std::filesystem::path& file) {
   ReplayParse parse = readReplayFile(file);
-  if (parse.replay && parse.cutShort) {
+  if (parse.replay && parse.droppedBytes > 0) {
+    printErrorLine(file.string() + ": the recording was cut short in line " +
+                   std::to_string(parse.droppedLine) + ", which is left out (" +
+                   std::to_string(parse.droppedBytes) +
+                   " bytes); it is replayed up to its last whole event");
+  } else if (parse.replay && parse.cutShort) {
     printErrorLine(file.string() +
                    ": the recording was cut short; it is replayed up to its last event");
   }
@@ -47,22 +45,26 @@ std::optional<Replay> loadReplay(const std::filesystem::path& file) {
 }
 
 int printCommand(std::string_view text) {
-  std::cout << text;
-  return afterOutput(0);
+  StandardOutput output;
+  output.stream() << text;
+  return afterOutput(output, 0);
 }
 
 int checkLevelsCommand(const Options& options, const std::filesystem::path& programFolder) {
   const std::filesystem::path folder =
       options.levelsFolder.empty() ? programFolder / "Data" : options.levelsFolder;
-  return afterOutput(checkLevels(folder, std::cout));
+  StandardOutput output;
+  const int status = checkLevels(folder, output.stream());
+  return afterOutput(output, status);
 }
 
 int headlessReplayCommand(Replay replay, const Options& options,
                           const std::filesystem::path& programFolder) {
-  const ReplaySummary summary =
-      runHeadless(std::move(replay), programFolder.string(), options.trace ? &std::cout : nullptr);
-  std::cout << summaryJson(summary) << '\n';
-  return afterOutput(0);
+  StandardOutput output;
+  const ReplaySummary summary = runHeadless(std::move(replay), programFolder.string(),
+                                            options.trace ? &output.stream() : nullptr);
+  output.stream() << summaryJson(summary) << '\n';
+  return afterOutput(output, 0);
 }
 
 }  // namespace korvelin

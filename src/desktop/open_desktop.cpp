@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "text/error_line.h"
@@ -22,12 +21,14 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
+std::string failingProgram;
+std::string failureMessage;
 
 // While the toolkit opens the display, its platform messages wait: on success they are passed
 // on, on failure the one line below says all a player needs.
 void whileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    printErrorLine("the game needs a graphical desktop, and no display could be opened");
+    printErrorLine(failureMessage, failingProgram);
     std::fflush(nullptr);
     std::_Exit(1);
   }
@@ -41,7 +42,10 @@ void whileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-std::unique_ptr<QApplication> openDesktop(int& argc, char** argv) {
+std::unique_ptr<QApplication> openDesktop(int& argc, char** argv, std::string_view program,
+                                          std::string_view message) {
+  failingProgram = program;
+  failureMessage = message;
   previousHandler = qInstallMessageHandler(whileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);

@@ -3,13 +3,17 @@
 #include <filesystem>
 
 #include "cli/options.h"
+#include "cli/program_entry.h"
 #include "cli/program_folder.h"
 #include "cli/windowless_commands.h"
 #include "shell/live_recording.h"
 #include "shell/run_game.h"
 #include "text/error_line.h"
+#include "text/file_problem.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int play(int argc, char* argv[]) {
   // Everything up to the windows works without a display: the arguments are read once, here.
   const korvelin::ParsedOptions parsed = korvelin::parseOptions({argv, argv + argc});
   if (!parsed.options) {
@@ -29,16 +33,16 @@ int main(int argc, char* argv[]) {
   if (options.checkLevels)
     return korvelin::checkLevelsCommand(options, programFolder);
 
-  if (!options.playLevel.empty() && !std::filesystem::is_regular_file(options.playLevel)) {
-    korvelin::printErrorLine("no level file " + options.playLevel.string());
-    return 2;
+  if (!options.playLevel.empty()) {
+    if (const auto problem = korvelin::readProblem(options.playLevel)) {
+      korvelin::printErrorLine("cannot read the level file " + options.playLevel.string() + ": " +
+                               *problem);
+      return 2;
+    }
   }
-
   // Checked before any window opens, so that a game is never played for a recording that
-  // cannot be written.
-  std::unique_ptr<korvelin::RecordingFile> recording;
-  if (!options.recordFile.empty() &&
-      !(recording = korvelin::LiveRecording::open(options.recordFile)))
+  // cannot be written; the file itself is made once the desktop is open.
+  if (!options.recordFile.empty() && !korvelin::LiveRecording::check(options.recordFile))
     return 2;
 
   std::optional<korvelin::Replay> replay;
@@ -49,6 +53,12 @@ int main(int argc, char* argv[]) {
   }
   if (options.headless)
     return korvelin::headlessReplayCommand(std::move(*replay), options, programFolder);
-  return korvelin::runGame(argv[0], options, programFolder, std::move(replay),
-                           std::move(recording));
+  return korvelin::runGame(argv[0], options, programFolder, std::move(replay));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  return korvelin::runProgram("korvelin", "unexpected failure",
+                              [argc, argv] { return play(argc, argv); });
 }

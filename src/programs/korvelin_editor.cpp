@@ -1,18 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <cstdio>
-#include <cstring>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "cli/program_entry.h"
 #include "cli/program_folder.h"
+#include "cli/standard_output.h"
 #include "cli/version.h"
+#include "desktop/open_desktop.h"
 #include "editor/editor_window.h"
 #include "editor/test_play.h"
 #include "text/error_line.h"
+#include "text/file_problem.h"
 
 namespace {
 
@@ -25,29 +34,72 @@ const char kUsage[] =
     "  -h, --help     deze hulp tonen\n"
     "  --version      de versie tonen\n";
 
-}  // namespace
+int refuse(const std::string& reason) {
+  korvelin::printErrorLine(reason + " (zie korvelin-editor --help)", kProgram);
+  return 2;
+}
 
-int main(int argc, char* argv[]) {
+// Help and version; a full disk or a closed standard output is a failure, with its reason.
+int print(std::string_view text) {
+  korvelin::StandardOutput output;
+  output.stream() << text;
+  if (const int error = output.flush(); error != 0) {
+    korvelin::printErrorLine(
+        "kan niet naar de standaarduitvoer schrijven: " + korvelin::systemReason(error), kProgram);
+    return 1;
+  }
+  return 0;
+}
+
+// Why `folder` cannot be edited, in the editor's words; empty when it is a folder.
+std::optional<std::string> folderProblem(const std::filesystem::path& folder) {
+  struct stat status = {};
+  if (::stat(folder.c_str(), &status) != 0) {
+    return errno == ENOENT
+               ? folder.string() + " bestaat niet"
+               : folder.string() + " is niet te gebruiken: " + korvelin::systemReason(errno);
+  }
+  if (!S_ISDIR(status.st_mode))
+    return folder.string() + " is geen map";
+  return std::nullopt;
+}
+
+int edit(int argc, char* argv[]) {
   // The arguments are read before the application starts, so that help needs no display.
-  QString folder;
+  std::optional<std::filesystem::path> asked;
+  std::optional<std::string_view> alone;  // --help or --version
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
+    const std::string_view word = argv[i];
+    if (word == "-h" || word == "--help" || word == "--version") {
+      if (alone || asked)
+        return refuse(std::string(word) + " staat alleen");
+      alone = word;
+    } else if (word.starts_with('-')) {
+      return refuse("onbekende optie '" + std::string(word) + "'");
+    } else if (alone || asked) {
+      return refuse("onverwacht argument '" + std::string(word) + "'");
+    } else if (word.empty()) {
+      return refuse("een lege naam is geen map");
+    } else {
+      asked = std::filesystem::path(word);
     }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("korvelin-editor %s\n", std::string(korvelin::kProgramVersion).c_str());
-      return 0;
-    }
-    if (argv[i][0] == '-' || !folder.isEmpty()) {
-      korvelin::printErrorLine(std::string("onbekend argument: ") + argv[i], kProgram);
-      std::fputs(kUsage, stderr);
-      return 2;
-    }
-    folder = QString::fromLocal8Bit(argv[i]);
+  }
+  if (alone) {
+    return print(*alone == "--version"
+                     ? "korvelin-editor " + std::string(korvelin::kProgramVersion) + "\n"
+                     : std::string(kUsage));
+  }
+  const std::filesystem::path folder = asked ? *asked : korvelin::chosenProgramFolder({});
+  if (const auto problem = folderProblem(folder)) {
+    korvelin::printErrorLine(*problem, kProgram);
+    return 2;
   }
 
-  QApplication application(argc, argv);
+  // The command line is read already; the toolkit sees only the program's name.
+  int toolkitArgc = 1;
+  const auto application = korvelin::openDesktop(
+      toolkitArgc, argv, kProgram,
+      "de editor heeft een grafisch bureaublad nodig, en er kon geen beeldscherm geopend worden");
   QCoreApplication::setApplicationName("korvelin-editor");
   // Qt's own texts (a field's context menu, the panel's buttons) in Dutch too, when installed.
   QTranslator qtTexts;
@@ -55,15 +107,16 @@ int main(int argc, char* argv[]) {
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qtTexts);
   }
-  if (folder.isEmpty())
-    folder = QFile::decodeName(korvelin::chosenProgramFolder({}).c_str());
-  if (!QFileInfo(folder).isDir()) {
-    korvelin::printErrorLine(folder.toLocal8Bit().toStdString() + " is geen map", kProgram);
-    return 2;
-  }
-
-  korvelin::editor::EditorWindow window(QFileInfo(folder).absoluteFilePath(),
-                                        korvelin::editor::gameBesideEditor());
+  korvelin::editor::EditorWindow window(
+      QFileInfo(QFile::decodeName(folder.c_str())).absoluteFilePath(),
+      korvelin::editor::gameBesideEditor());
   window.show();
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  return korvelin::runProgram(kProgram, "onverwachte fout",
+                              [argc, argv] { return edit(argc, argv); });
 }

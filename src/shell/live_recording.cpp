@@ -17,12 +17,22 @@ void report(const std::string& message) {
 
 }  // namespace
 
-std::unique_ptr<RecordingFile> LiveRecording::open(const std::filesystem::path& file) {
+bool LiveRecording::check(const std::filesystem::path& file) {
+  std::string error;
+  if (RecordingFile::check(file, error))
+    return true;
+  report(error);
+  return false;
+}
+
+std::unique_ptr<LiveRecording> LiveRecording::open(const std::filesystem::path& file) {
   std::string error;
   auto recording = RecordingFile::open(file, report, error);
-  if (!recording)
+  if (!recording) {
     report(error);
-  return recording;
+    return nullptr;
+  }
+  return std::unique_ptr<LiveRecording>(new LiveRecording(std::move(recording)));
 }
 
 LiveRecording::LiveRecording(std::unique_ptr<RecordingFile> file) : file_(std::move(file)) {

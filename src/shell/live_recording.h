@@ -11,21 +11,25 @@
 
 namespace korvelin {
 
-// The recording that --record asks for: opened before any window, so that an unwritable
-// target is found at once; kept on disk as the game goes; completed when the program ends.
-// Everything that goes wrong is reported on standard error.
+// The recording that --record asks for: checked before any window, so that an unwritable
+// target is found at once, and created only once the desktop is open, so that a game that
+// cannot start leaves nothing behind; kept on disk as the game goes; completed when the
+// program ends. Everything that goes wrong is reported on standard error.
 class LiveRecording : public QObject {
   Q_OBJECT
 
  public:
-  // Empty when the file cannot be written. Needs no application, so it runs before any window.
-  static std::unique_ptr<RecordingFile> open(const std::filesystem::path& file);
-  explicit LiveRecording(std::unique_ptr<RecordingFile> file);
+  // Whether `file` can take a recording; creates nothing and needs no application.
+  static bool check(const std::filesystem::path& file);
+  // Empty when the file cannot be written.
+  static std::unique_ptr<LiveRecording> open(const std::filesystem::path& file);
 
   void add(const InputEvent& event) { file_->add(event); }
   bool finish(std::uint64_t passes) { return file_->finish(passes); }
 
  private:
+  explicit LiveRecording(std::unique_ptr<RecordingFile> file);
+
   std::unique_ptr<RecordingFile> file_;
   QTimer sync_;
 };

@@ -13,7 +13,7 @@
 namespace korvelin {
 
 int runGame(char* programName, const Options& options, const std::filesystem::path& programFolder,
-            std::optional<Replay> replay, std::unique_ptr<RecordingFile> recordingFile) {
+            std::optional<Replay> replay) {
   // A frame sends the X server a few small boxes. Through shared memory each would first wait
   // for the server to be done with the last one, a round trip a frame that costs more than
   // sending the pixels along.
@@ -25,11 +25,16 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
     qputenv("QT_NO_GLIB", "1");
   // The command line is read already; the toolkit sees only the program's name.
   int toolkitArgc = 1;
-  const auto application = openDesktop(toolkitArgc, &programName);
+  const auto application =
+      openDesktop(toolkitArgc, &programName, "korvelin",
+                  "the game needs a graphical desktop, and no display could be opened");
   QCoreApplication::setApplicationName("Korvelin");
   // The program ends through its farewell window, not when a window happens to be the last.
   QApplication::setQuitOnLastWindowClosed(false);
   QuitOnSignal quitOnSignal;
+  std::unique_ptr<LiveRecording> recording;
+  if (!options.recordFile.empty() && !(recording = LiveRecording::open(options.recordFile)))
+    return 2;
   // The sound outlives the main window, so the end sound plays on during the farewell.
   PulseSoundBackend backend;
   SoundChannel sound(backend);
@@ -39,18 +44,15 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
                   [](int status) { QApplication::exit(status); });
   if (replay)
     shell.replay(std::move(*replay));
-  std::optional<LiveRecording> recording;
-  if (recordingFile) {
-    recording.emplace(std::move(recordingFile));
+  if (recording)
     shell.recordTo([&recording](const InputEvent& event) { recording->add(event); });
-  }
   shell.start();
   // Trying out a level skips the intro, behind which the sound is otherwise made ready.
   if (!options.playLevel.empty())
     sound.prepare();
   const int status = QApplication::exec();
   if (recording && !recording->finish(shell.game().passesRun()))
-    return status == 0 ? 1 : status;
+    return 1;
   return status;
 }
 

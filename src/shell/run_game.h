@@ -3,18 +3,18 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "cli/options.h"
 #include "replay/input_event.h"
-#include "replay/recording_file.h"
 
 namespace korvelin {
 
-// Opens the desktop and plays: the player's game, or `replay` in the window, recorded to
-// `recordingFile` when there is one. Returns the program's exit status.
+// Opens the desktop and plays: the player's game, or `replay` in the window, recorded to the
+// options' record file when there is one (checked already; created once the desktop is open).
+// Returns the program's exit status: 128 + the signal's number for a game ended by a signal,
+// and 1 whenever the recording could not be finished.
 int runGame(char* programName, const Options& options, const std::filesystem::path& programFolder,
-            std::optional<Replay> replay, std::unique_ptr<RecordingFile> recordingFile);
+            std::optional<Replay> replay);
 
 }  // namespace korvelin

@@ -10,8 +10,7 @@ korvelin=$1
 replays=$2/tests/core/replays
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
+source "$(dirname "$0")/checks.sh"
 # Nothing here may need a display.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
@@ -61,7 +60,8 @@ done <"$(dirname "$0")/trace_digests"
 printf '0 menu mnuStart\n5 keyup 38\n3 keydown 38\nend 9\n' >"$work/backwards.replay"
 expect refused-replay 2 'backwards.replay:3: the pass counts go back' -- \
   "$korvelin" --replay "$work/backwards.replay" --headless
-expect missing-replay 2 'no replay file' -- "$korvelin" --replay "$work/none.replay" --headless
+expect missing-replay 2 'none.replay: cannot read the replay file: No such file or directory' -- \
+  "$korvelin" --replay "$work/none.replay" --headless
 
 expect check-levels-good 0 '^9 level files checked: 0 errors, 0 warnings$' -- "$korvelin" --check-levels
 mkdir -p "$work/Data"
@@ -80,25 +80,8 @@ expect check-levels-unreachable 1 'morvLevel11:2:1: error: brick 2 .* no ball ca
   "$korvelin" --check-levels "$work/Data"
 expect check-levels-no-folder 1 "^$work/none: error: no such folder" -- \
   "$korvelin" --check-levels "$work/none"
-expect play-level-missing 2 "no level file $work/none" -- \
+expect play-level-missing 2 "cannot read the level file $work/none: No such file or directory" -- \
   env QT_QPA_PLATFORM=offscreen "$korvelin" --play-level "$work/none"
-
-# Standard error holds exactly one line, matching the pattern: a refusal is one clear line.
-# Standard output goes to $OUTPUT when set.
-expect_one_error_line() {  # expect_one_error_line NAME WANTED_STATUS PATTERN -- COMMAND...
-  local name=$1 status=$2 pattern=$3
-  shift 4
-  "$@" >"${OUTPUT:-$work/out}" 2>"$work/err"
-  local got=$?
-  if [[ $got -ne $status ]] || [[ $(wc -l <"$work/err") -ne 1 ]] || ! grep -qE -- "$pattern" "$work/err"; then
-    echo "FAIL $name: status $got (wanted $status), standard error:"
-    head -5 "$work/err"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-    passes=$((passes + 1))
-  fi
-}
 
 expect help-without-display 0 '^  --program-folder DIR' -- "$korvelin" --help
 expect version-without-display 0 '^korvelin 1\.0$' -- "$korvelin" --version
@@ -120,12 +103,13 @@ expect_one_error_line check-levels-with-replay 2 '--check-levels and --replay ca
 expect_one_error_line trace-without-headless 2 '--trace goes with --headless' -- \
   "$korvelin" --replay "$replays/first_level.replay" --trace
 
-# Output that cannot be written fails the command, with one line saying so.
-for command in "--help" "--check-levels" "--replay $replays/first_level.replay --headless" \
-  "--replay $replays/first_level.replay --headless --trace"; do
+# Output that cannot be written fails the command, with one line saying so and why.
+for command in "--help" "--check-levels --program-folder $replays" \
+  "--replay $replays/first_level.replay --headless --program-folder $replays" \
+  "--replay $replays/first_level.replay --headless --trace --program-folder $replays"; do
   # shellcheck disable=SC2086
-  OUTPUT=/dev/full expect_one_error_line "full-output $command" 1 'cannot write to standard output' \
-    -- "$korvelin" $command --program-folder "$replays"
+  OUTPUT=/dev/full expect_one_error_line "full-output $command" 1 \
+    'cannot write to standard output: No space left on device$' -- "$korvelin" $command
 done
 
 # Names that are not UTF-8 reach their files: a replay, a program folder, a levels folder.

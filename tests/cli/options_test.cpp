@@ -38,11 +38,11 @@ TEST(Options, TakesTheLevelsFolderWhereverItStands) {
 }
 
 // Catches a refusal that ends the program with the wrong status, says nothing useful or
-// lets an option go without effect.
+// lets an option go without effect: a repeated one, one that another overrides, an empty name.
 TEST(Options, RefusesWhatCannotWork) {
   const struct {
     std::vector<std::string> words;
-    const char* reason;
+    std::string reason;
   } cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--replay"}, "--replay needs a value"},
@@ -59,6 +59,17 @@ TEST(Options, RefusesWhatCannotWork) {
       {{"--check-levels", "--record", "r"}, "--check-levels and --record cannot go together"},
       {{"--replay", "r", "--headless", "--report-passes"}, "--report-passes needs the game's"},
       {{"--check-levels", "--counts-per-second", "5"}, "--counts-per-second needs the game's"},
+      {{"--play-level", "l", "--replay", "r"}, "--play-level and --replay cannot go together"},
+      {{"--record", "a", "--record", "b"}, "--record is given twice"},
+      {{"--headless", "--replay", "r", "--headless"}, "--headless is given twice"},
+      {{"-h", "--help"}, "--help is given twice"},
+      {{"--check-levels", ""}, "--check-levels needs a folder name, not an empty word"},
+      {{"--version", "extra"}, "unexpected argument 'extra'"},
+      {{"--help", "--bogus"}, "unknown option '--bogus'"},
+      {{"--check-levels", "a", "b\nc"}, "unexpected argument 'b\\x0ac'"},
+      {{"--counts-per-second", std::string(100, '9')}, "not '" + std::string(60, '9') + "...'"},
+      {{"--check-levels", "--help"}, "--help goes alone"},
+      {{"--version", "--record", "r"}, "--version goes alone"},
   };
   for (const auto& refusal : cases) {
     const ParsedOptions parsed = parse(refusal.words);
@@ -70,7 +81,7 @@ TEST(Options, RefusesWhatCannotWork) {
 }
 
 TEST(Options, HelpAndVersionEndAtOnceWithStatusZero) {
-  EXPECT_EQ(parse({"--version", "--bogus"}).message, "korvelin 1.0\n");
+  EXPECT_EQ(parse({"--version"}).message, "korvelin 1.0\n");
   const ParsedOptions help = parse({"-h"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_FALSE(help.options);

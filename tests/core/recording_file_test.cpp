@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -99,6 +100,85 @@ TEST_F(RecordingFileTest, UnwritableTargetsAreRefusedAndLeaveNothing) {
   }
 }
 
+// Catches a recording that replaces what is no recording: a pipe, a device, a link to nothing
+// or a loop of links would become a regular file when the game ends. Each is refused, by the
+// check before any window and by the opening, and nothing is created beside it.
+TEST_F(RecordingFileTest, OnlyRegularFilesAreWritten) {
+  const fs::path pipe = folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink("nowhere", folder.path() / "dangling");
+  fs::create_symlink("loop", folder.path() / "loop");
+  const struct {
+    fs::path file;
+    std::string reason;
+  } cases[] = {
+      {pipe, "it is a named pipe, not a regular file"},
+      {"/dev/null", "it is a character device, not a regular file"},
+      {folder.path() / "dangling", "it is a symbolic link to a file that does not exist"},
+      {folder.path() / "loop", "Too many levels of symbolic links"},
+      {folder.path() / std::string(300, 'x'), "File name too long"},
+      {folder.path() / std::string(250, 'x'),
+       "its name is too long for a temporary file beside it"},
+  };
+  for (const auto& c : cases) {
+    std::string checked, opened;
+    EXPECT_FALSE(RecordingFile::check(c.file, checked)) << c.file;
+    EXPECT_FALSE(RecordingFile::open(c.file, {}, opened)) << c.file;
+    EXPECT_EQ(checked, "cannot write the recording to " + c.file.string() + ": " + c.reason);
+    EXPECT_EQ(opened, checked);
+    std::error_code ignored;
+    EXPECT_FALSE(fs::exists(fs::path(c.file) += ".part", ignored));
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "dangling"));
+}
+
+// Catches the link being replaced instead of the file it names, and a check that creates files.
+TEST_F(RecordingFileTest, LinkIsFollowedToItsFileAndTheCheckCreatesNothing) {
+  fs::create_directory(folder.path() / "real");
+  write(folder.path() / "real" / "game.replay", "the old recording");
+  fs::create_symlink("real/game.replay", target);
+  std::string error;
+  EXPECT_EQ(RecordingFile::check(target, error), fs::canonical(folder.path() / "real/game.replay"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "real"), {}), 1);
+  auto recording = open();
+  EXPECT_EQ(recording->temporaryPath().parent_path(), fs::canonical(folder.path() / "real"));
+  ASSERT_TRUE(recording->finish(3));
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_TRUE(readReplayFile(target).replay);
+}
+
+// Catches two games recording to one file, the second to end replacing the first's recording:
+// while a game records, another is refused; once it is gone, killed or ended, the file is free.
+TEST_F(RecordingFileTest, TargetThatARunningGameRecordsToIsRefused) {
+  auto first = open();
+  std::string error;
+  EXPECT_FALSE(RecordingFile::check(target, error));
+  EXPECT_EQ(error, "cannot write the recording to " + target.string() +
+                       ": another game that is running records to it, in " +
+                       first->temporaryPath().string());
+  EXPECT_FALSE(RecordingFile::open(target, {}, error));
+  EXPECT_FALSE(fs::exists(folder.path() / "game.replay.2.part"));
+  first.reset();  // killed: its recording cut short stays, and locks nothing
+  auto second = open();
+  EXPECT_EQ(second->temporaryPath(), folder.path() / "game.replay.2.part");
+  EXPECT_TRUE(second->finish(0));
+  EXPECT_TRUE(RecordingFile::check(target, error)) << error;
+}
+
+// Catches the end replacing something that took the recording's place while the game ran.
+TEST_F(RecordingFileTest, EndLeavesWhatIsNoLongerARegularFile) {
+  auto recording = open();
+  addInputs(*recording, 3);
+  ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+  EXPECT_FALSE(recording->finish(5));
+  EXPECT_TRUE(fs::is_fifo(target));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("holds 3 inputs up to pass 2 and the end line: the whole game"),
+            std::string::npos)
+      << reports[0];
+}
+
 // A disk that fills up: writes beyond a file size limit fail as on a full disk.
 class FullDiskTest : public RecordingFileTest {
  protected:
@@ -137,8 +217,17 @@ TEST_F(FullDiskTest, IsReportedOnceAndTheOldRecordingStaysWhenTheEndCannotBeWrit
 
   EXPECT_FALSE(recording->finish(50));
   EXPECT_EQ(contents(target), "the old recording");
+  // The message tells exactly which inputs the temporary file lacks.
+  const ReplayParse kept = readReplayFile(recording->temporaryPath());
+  ASSERT_TRUE(kept.replay);
+  const std::size_t held = kept.replay->events.size();
   ASSERT_EQ(reports.size(), 2u);
-  EXPECT_NE(reports[1].find(recording->temporaryPath().string()), std::string::npos) << reports[1];
+  EXPECT_NE(reports[1].find(recording->temporaryPath().string() + " holds " + std::to_string(held) +
+                            " inputs up to pass " + std::to_string(held - 1) + "; the " +
+                            std::to_string(40 - held) + " inputs after them (passes " +
+                            std::to_string(held) + " to 39) and the end line could not be written"),
+            std::string::npos)
+      << reports[1];
 }
 
 TEST_F(FullDiskTest, InputsWaitUntilThereIsRoomAgain) {

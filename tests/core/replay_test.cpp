@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "replay/headless_replay.h"
 #include "replay/input_recorder.h"
@@ -74,11 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"PassBeyondAnyGame", "2147483649 keydown 38\n", 1,
                   "the pass count \"2147483649\" is more than the 2147483648 passes a game can "
                   "run"},
-        BadReplay{"HalfLineWhereCutShort", "0 menu mnuStart\n5 keyd", 2,
+        BadReplay{"HalfLineWithItsLineEnd", "0 menu mnuStart\n5 keyd\n", 2,
                   "an event needs a pass count, a kind and a value"},
+        BadReplay{"HalfLineAfterTheEnd", "0 menu mnuStart\nend 5\n6 keyd", 3,
+                  "nothing may come after the end line"},
         BadReplay{"EndBeforeLastEvent", "9 keydown 38\nend 5\n", 2,
                   "the end comes before the last event"},
-        BadReplay{"EventAfterEnd", "end 5\n6 keydown 38\n", 2, "nothing may follow the end line"}),
+        BadReplay{"EventAfterEnd", "end 5\n6 keydown 38\n", 2,
+                  "nothing may come after the end line"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(BadReplayTest, IsRefusedNamingTheLine) {
@@ -135,6 +140,31 @@ TEST(ReplayFile, FileWithoutEndLineIsCutShortAtItsLastEvent) {
   EXPECT_TRUE(empty.replay->events.empty());
 }
 
+// Catches a recording cut short by a crash or a power cut being refused whole: its unfinished
+// last line (half an event, a run of NUL bytes) is left out, and nothing else.
+TEST(ReplayFile, UnfinishedLastLineOfARecordingCutShortIsLeftOut) {
+  const std::string game = "# Korvelin replay\n0 menu mnuStart\n5 keydown 38\n";
+  const struct {
+    std::string text;
+    std::size_t events;
+    int droppedLine;
+    std::size_t droppedBytes;
+  } cases[] = {
+      {game + "7 keyu", 2, 4, 6},
+      {game + std::string(4096, '\0'), 2, 4, 4096},
+      {game + "7 keyup 38" + std::string(3, '\0'), 2, 4, 13},
+      {game + "7 keyup 38", 3, 0, 0},
+      {game + "end 9", 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const ReplayParse parse = parseText(c.text);
+    ASSERT_TRUE(parse.replay) << parse.error;
+    EXPECT_EQ(parse.replay->events.size(), c.events);
+    EXPECT_EQ(parse.droppedLine, c.droppedLine);
+    EXPECT_EQ(parse.droppedBytes, c.droppedBytes);
+  }
+}
+
 // Catches packed inputs that read back wrong: pass gaps of every width, inputs of every kind,
 // and enough of them to fill many chunks.
 TEST(InputEvents, HoldEveryInputAsItWasGiven) {
@@ -159,8 +189,22 @@ TEST(InputEvents, HoldEveryInputAsItWasGiven) {
   EXPECT_THROW(events.push_back({.pass = pass - 1, .code = kKeyUp}), std::invalid_argument);
 }
 
-TEST(ReplayFile, MissingFileIsRefused) {
-  EXPECT_FALSE(readReplayFile(kReplays / "no-such.replay").replay);
+// Catches a replay file that cannot be read being blamed on anything but its real cause.
+TEST(ReplayFile, UnreadableFileIsRefusedWithTheReason) {
+  const struct {
+    std::filesystem::path file;
+    const char* reason;
+  } cases[] = {
+      {kReplays / "no-such.replay", "No such file or directory"},
+      {kReplays, "it is a folder, not a regular file"},
+      {"/dev/null", "it is a character device, not a regular file"},
+      {kReplays / std::string(300, 'x'), "File name too long"},
+  };
+  for (const auto& c : cases) {
+    const ReplayParse parse = readReplayFile(c.file);
+    EXPECT_FALSE(parse.replay);
+    EXPECT_EQ(parse.error, std::string("cannot read the replay file: ") + c.reason);
+  }
 }
 
 // Each replay here names the summary it must end with in a "# expect " line.
@@ -182,6 +226,62 @@ TEST(RecordedReplays, EndWithTheirExpectedSummaries) {
         << entry.path();
   }
   EXPECT_GE(replays, 3);
+}
+
+// Catches a replay whose game comes to rest before its end (the ball held after a lost ball,
+// paused in flight, the paddle at a wall) being counted to another end than running every pass
+// gives: a trace runs them all.
+TEST(HeadlessReplay, RestingGameEndsAsIfEveryPassRan) {
+  ProgramFolder folder;
+  // A brick no ball reaches: the ball flies until it is lost.
+  folder.writeLevel("morvLevel11", levelText({{-9000, -9000, 2}}));
+  for (const std::string text : {
+           "0 menu mnuStart\nend 50000\n",
+           "0 menu mnuStart\n5 keydown 38\nend 50000\n",
+           "0 menu mnuStart\n5 keydown 38\n60 keydown 80\nend 50000\n",
+           "0 menu mnuStart\n5 keydown 38\n9 keydown 39\nend 50000\n",
+       }) {
+    const ReplayParse parse = parseText(text);
+    ASSERT_TRUE(parse.replay) << parse.error;
+    std::ostringstream trace;
+    const ReplaySummary counted = runHeadless(*parse.replay, folder.path().string(), nullptr);
+    const ReplaySummary run = runHeadless(*parse.replay, folder.path().string(), &trace);
+    EXPECT_EQ(summaryJson(counted), summaryJson(run)) << text;
+    EXPECT_EQ(counted.passes, 50000u) << text;
+  }
+}
+
+// Catches a level file read once and then kept although it changed on disk: a replay begins
+// games again and again, each with the level as the file holds it then.
+TEST(HeadlessReplay, EachStartLoadsTheLevelAsTheFileHoldsItThen) {
+  ProgramFolder folder;
+  const std::filesystem::path level = folder.dataFile("morvLevel11");
+  ScriptedPlatform platform(folder.path().string());
+  Morvane module;
+  frmMorvane frm(platform, module);
+  const auto startOn = [&](const std::vector<BrickRecord>& bricks) {
+    folder.writeLevel("morvLevel11", levelText(bricks));
+    frm.Start();
+    return std::vector<Sprite>(frm.window.Box.begin() + 1, frm.window.Box.end());
+  };
+  const BrickRecord a{1000, 2000, 1};
+  const BrickRecord b{3000, 4000, 2};
+  EXPECT_EQ(startOn({a}).at(0).Top, 1000);
+  // The same size, changed at once: the file's times may not have moved.
+  EXPECT_EQ(startOn({b}).at(0).Top, 3000);
+  EXPECT_EQ(startOn({a, b}).size(), 2u);
+  // Once the file has lain unchanged long enough for its bricks to be kept, a change is seen.
+  const auto changed = std::filesystem::last_write_time(level);
+  while (std::filesystem::file_time_type::clock::now() - changed < std::chrono::seconds(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  frm.Start();
+  frm.Start();
+  EXPECT_EQ(frm.state.NextBox, 3);
+  EXPECT_EQ(startOn({b, a}).at(0).Top, 3000);
+  std::filesystem::remove(level);
+  frm.Start();
+  EXPECT_EQ(frm.state.NextBox, 1);
 }
 
 class RecordTest : public GameTest {};

@@ -3,11 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop entries and metainfo, builds the Debian package, has Debian's checker
 # look it over, unpacks it into a temporary root and checks that the unpacked game holds and
-# finds its files and that its manual pages are complete.
-# Usage: package_test.sh BUILD_DIR SOURCE_DIR
+# finds its files, that its programs carry Debian's hardening and that its manual pages are
+# complete. DEBUG_PACKAGE (ON or OFF) says whether the build type makes debugging symbols, and
+# so whether a debug-symbol package must be made beside the package; HARDENED whether the build
+# uses Debian's hardening, as every build type the package is made from does.
+# Usage: package_test.sh BUILD_DIR SOURCE_DIR DEBUG_PACKAGE HARDENED
 set -uo pipefail
 build=$1
 source=$2
+debug_package=$3
+hardened=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passes=0
@@ -39,7 +44,11 @@ deb=$(ls "$work"/package/korvelin_*.deb 2>/dev/null | head -1)
 check package-built test -f "$deb"
 [[ -f "$deb" ]] || { tail -20 "$work/cpack.log"; echo "$passes passed, $((failures)) failed"; exit 1; }
 debug=$(ls "$work"/package/korvelin-dbgsym_*.ddeb 2>/dev/null | head -1)
-check debug-symbol-package test -f "$debug"
+if [[ $debug_package == ON ]]; then
+  check debug-symbol-package test -f "$debug"
+else
+  check no-empty-debug-symbol-package test -z "$debug"
+fi
 
 # Debian's checker: no error and no warning, for the game and its debug symbols. Its verdict
 # is shown whole, informational notes included.
@@ -47,6 +56,10 @@ lintian_output=$(lintian --fail-on error,warning --display-info "$deb" ${debug:+
 lintian_status=$?
 grep -v 'running with root privileges' <<<"$lintian_output" | sed 's/^/     lintian: /'
 check lintian test "$lintian_status" -eq 0
+if [[ $hardened == ON ]]; then
+  check lintian-no-hardening-tag test -z "$(grep -E ' hardening-' <<<"$lintian_output")"
+fi
+check lintian-no-spelling-error test -z "$(grep -E ' spelling-error' <<<"$lintian_output")"
 
 info=$(dpkg-deb -I "$deb")
 check section-games grep -q '^ Section: games$' <<<"$info"
@@ -82,6 +95,20 @@ check all-files-unpacked test ${#missing[@]} -eq 0
 [[ ${#missing[@]} -eq 0 ]] || printf '     missing: %s\n' "${missing[@]}"
 
 check program-stripped grep -q ', stripped' <<<"$(file -b "$game")"
+# Fortified functions, stack protector, relro bound now, position-independent: what Debian 12
+# builds its own packages with. Control-flow protection is not among them. The editor calls
+# memcpy, memset and memmove only with sizes unknown when it is compiled, which leave nothing to
+# fortify: the game, built with the same flags, shows that they are used.
+if [[ $hardened == ON ]]; then
+  for program in korvelin korvelin-editor; do
+    options=(--nocfprotection)
+    [[ $program == korvelin-editor ]] && options+=(--nofortify)
+    verdict=$(hardening-check "${options[@]}" "$root/usr/games/$program" 2>&1)
+    hardening_status=$?
+    sed 's/^/     hardening-check: /' <<<"$verdict"
+    check "hardened $program" test "$hardening_status" -eq 0
+  done
+fi
 # The editor starts the game beside it for test play.
 check editor-runs test "$("$root/usr/games/korvelin-editor" --version 2>/dev/null)" = \
   "korvelin-editor 1.0"

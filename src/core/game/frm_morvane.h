@@ -89,7 +89,7 @@ class frmMorvane {
   void moveBall();
   void putBallOnPaddle();
   void showChances();
-  std::filesystem::path levelFile(std::int16_t num) const;
+  std::string levelFile(std::int16_t num) const;
 
   void backdropChanged() { ++backdropChanges_; }
   void menuChanged() { ++menuChanges_; }

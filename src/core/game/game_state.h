@@ -35,6 +35,8 @@ struct GameState {
   std::int32_t Score = 0;             // points this game: 1, 2 or 3 a brick by difficulty
   std::int16_t Series = 0;            // the series played, 1 to 3, taken from ChosenSeries
   std::int16_t BoxIndex = 0;  // the brick the brick pass looks at, or `hos` just knocked out
+
+  bool operator==(const GameState&) const = default;
 };
 
 // Virtual-key codes of the keys the game listens to.

@@ -6,9 +6,11 @@
 
 namespace korvelin {
 
-std::uint64_t Pacer::countsPerPass(double step) {
-  // The accumulator goes back to 0 after every pass, so every pass takes the same count;
-  // running the additions once gives it exactly, rounding included.
+namespace {
+
+// The accumulator goes back to 0 after every pass, so every pass takes the same count; running
+// the additions once gives it exactly, rounding included.
+std::uint64_t countAdditions(double step) {
   double accumulator = 0;
   std::uint64_t counts = 0;
   do {
@@ -16,6 +18,20 @@ std::uint64_t Pacer::countsPerPass(double step) {
     ++counts;
   } while (accumulator < 100);
   return counts;
+}
+
+}  // namespace
+
+std::uint64_t Pacer::countsPerPass(double step) {
+  // A million additions for Restart's step: the game's two steps are counted once, as a replay
+  // may begin a game millions of times.
+  static const std::uint64_t startCounts = countAdditions(kStartStep);
+  static const std::uint64_t restartCounts = countAdditions(kRestartStep);
+  if (step == kStartStep)
+    return startCounts;
+  if (step == kRestartStep)
+    return restartCounts;
+  return countAdditions(step);
 }
 
 void Pacer::start(double step) {

@@ -20,7 +20,8 @@ struct ReplaySummary {
 };
 
 // Plays a replay without any window, as fast as the machine allows. With `trace`, writes one
-// line of the game's state after every pass. Taken by value: a long replay is not worth a copy.
+// line of the game's state after every pass, and stops once the stream fails. Taken by value: a
+// long replay is not worth a copy.
 ReplaySummary runHeadless(Replay replay, const std::string& programFolder, std::ostream* trace);
 
 std::string summaryJson(const ReplaySummary& summary);

@@ -20,7 +20,7 @@ Answer ReplayFeed::answer(const Message& message) const {
 }
 
 bool ReplayFeed::finished(std::uint64_t passesRun, bool gameRunning) const {
-  return next_ == replay_.events.end() && (passesRun >= replay_.end || !gameRunning);
+  return allHandedOut() && (passesRun >= replay_.end || !gameRunning);
 }
 
 }  // namespace korvelin

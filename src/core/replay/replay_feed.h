@@ -25,6 +25,10 @@ class ReplayFeed {
   Answer answer(const Message& message) const;
   // True once every event is handed out and the replay's last pass has come, or cannot come.
   bool finished(std::uint64_t passesRun, bool gameRunning) const;
+  // True once every event is handed out.
+  bool allHandedOut() const { return next_ == replay_.events.end(); }
+  // The passes the recorded game ran in all.
+  std::uint64_t end() const { return replay_.end; }
 
  private:
   Replay replay_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/escape.h"
+#include "text/file_problem.h"
 #include "text/line_reader.h"
 
 namespace korvelin {
@@ -24,23 +25,7 @@ constexpr std::size_t kMaxQuotedLength = 40;
 // printable ASCII written as \xNN, so a NUL, a control character or a stray byte-order mark
 // can be seen.
 std::string quotedValue(std::string_view value) {
-  std::string text = "\"";
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (i == kMaxQuotedLength) {
-      text += "...";
-      break;
-    }
-    const auto byte = static_cast<unsigned char>(value[i]);
-    if (byte < 0x20 || byte >= 0x7f) {
-      text += "\\x";
-      appendHex(text, byte);
-    } else {
-      if (byte == '"' || byte == '\\')
-        text += '\\';
-      text += static_cast<char>(byte);
-    }
-  }
-  return text + '"';
+  return '"' + visibleText(value, kMaxQuotedLength, "\"\\") + '"';
 }
 
 template <typename Number>
@@ -105,6 +90,34 @@ std::string parseEvent(const std::vector<std::string_view>& fields, InputEvent& 
   return "unknown event " + quotedValue(kind);
 }
 
+// Takes one line that is no comment into the replay; returns the reason it is refused, or empty.
+std::string readLine(const std::vector<std::string_view>& fields, bool tooLong,
+                     const std::string& line, bool& ended, Replay& replay) {
+  if (tooLong) {
+    return "the line is longer than " + std::to_string(kMaxLineLength) +
+           " characters: " + quotedValue(line);
+  }
+  if (ended)
+    return "nothing may come after the end line";
+  if (fields[0] == "end") {
+    if (fields.size() != 2)
+      return "the end line is \"end\" and a whole number of passes";
+    if (std::string error = parsePasses(fields[1], "the end count", replay.end); !error.empty())
+      return error;
+    if (replay.end < replay.events.lastPass())
+      return "the end comes before the last event";
+    ended = true;
+    return {};
+  }
+  InputEvent event;
+  if (std::string error = parseEvent(fields, event); !error.empty())
+    return error;
+  if (event.pass < replay.events.lastPass())
+    return "the pass counts go back";
+  replay.events.push_back(event);
+  return {};
+}
+
 }  // namespace
 
 ReplayParse parseReplay(std::istream& in) {
@@ -117,47 +130,33 @@ ReplayParse parseReplay(std::istream& in) {
   LineReader lines(in, kMaxLineLength);
   std::string line;
   bool tooLong = false;
+  int droppedLine = 0;
+  std::size_t droppedBytes = 0;
   while (lines.next(line, tooLong)) {
     ++lineNumber;
     const std::vector<std::string_view> fields = splitAtBlanks(line);
     if (fields.empty() || fields[0].starts_with('#'))
       continue;
-    if (tooLong) {
-      return refuse("the line is longer than " + std::to_string(kMaxLineLength) +
-                    " characters: " + quotedValue(line));
-    }
-    if (ended)
-      return refuse("nothing may follow the end line");
-    if (fields[0] == "end") {
-      if (fields.size() != 2)
-        return refuse("the end line is \"end\" and a whole number of passes");
-      if (std::string error = parsePasses(fields[1], "the end count", replay.end); !error.empty())
-        return refuse(error);
-      if (replay.end < replay.events.lastPass())
-        return refuse("the end comes before the last event");
-      ended = true;
+    std::string error = readLine(fields, tooLong, line, ended, replay);
+    if (error.empty())
       continue;
-    }
-    InputEvent event;
-    if (std::string error = parseEvent(fields, event); !error.empty())
-      return refuse(error);
-    if (event.pass < replay.events.lastPass())
-      return refuse("the pass counts go back");
-    replay.events.push_back(event);
+    // Only the last line lacks a line end; in a recording cut short it is where writing stopped.
+    if (ended || lines.lineEnded())
+      return refuse(std::move(error));
+    droppedLine = lineNumber;
+    droppedBytes = lines.lineBytes();
   }
   if (in.bad())
     return {std::nullopt, false, 0, "the file cannot be read"};
   // A recording cut short ends at its last event.
   if (!ended)
     replay.end = replay.events.lastPass();
-  return {std::move(replay), !ended, 0, {}};
+  return {std::move(replay), !ended, 0, {}, droppedLine, droppedBytes};
 }
 
 ReplayParse readReplayFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    return {std::nullopt, false, 0, "no replay file at " + path.string()};
-  }
+  if (const auto problem = readProblem(path))
+    return {std::nullopt, false, 0, "cannot read the replay file: " + *problem};
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return {std::nullopt, false, 0, "the file cannot be read"};

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <istream>
@@ -18,12 +19,18 @@ namespace korvelin {
 //   40 menu mnuSnelheid ja
 //   end 900            (the last line: the passes run in all)
 // A line that starts with # is a comment. A file without the end line is a recording that was
-// cut short; it is read up to its last event.
+// cut short; it is read up to its last whole event. What a crash or a power cut leaves at the
+// end of one (half a line, a run of NUL bytes) is its last line, which has no line end: when
+// that line cannot be read it is left out.
 struct ReplayParse {
   std::optional<Replay> replay;
   bool cutShort = false;  // the file had no end line
   int line = 0;           // where the first error lies; 0 for the file as a whole
   std::string error;      // empty when the file was read whole
+  // The unfinished last line of a recording cut short that was left out: its number and its
+  // length in bytes (0: none).
+  int droppedLine = 0;
+  std::size_t droppedBytes = 0;
 };
 
 // More passes than any game can run: a count beyond this is a faulty file, not a long game.

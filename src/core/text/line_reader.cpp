@@ -37,6 +37,8 @@ bool LineReader::next(std::string& line, bool& tooLong) {
 bool LineReader::nextRaw(std::string& line, bool& tooLong) {
   line.clear();
   tooLong = false;
+  ended_ = false;
+  bytes_ = 0;
   bool any = false;
   while (at_ < size_ || fill()) {
     any = true;
@@ -47,8 +49,11 @@ bool LineReader::nextRaw(std::string& line, bool& tooLong) {
     line.append(from, std::min(length, room));
     tooLong = tooLong || length > room;
     at_ += length;
+    bytes_ += length;
     if (newline) {
       ++at_;
+      ++bytes_;
+      ended_ = true;
       break;
     }
   }

@@ -34,6 +34,10 @@ class LineReader {
   // False at the end of the file. A line longer than the most kept is cut there, and
   // `tooLong` says so.
   bool next(std::string& line, bool& tooLong);
+  // Whether the line `next` gave last ended with a line end; only the file's last line can
+  // lack one. And how many bytes it took in the file, whatever was kept of it.
+  bool lineEnded() const { return ended_; }
+  std::size_t lineBytes() const { return bytes_; }
 
  private:
   bool fill();
@@ -45,6 +49,8 @@ class LineReader {
   std::size_t at_ = 0;
   std::size_t size_ = 0;
   bool first_ = true;
+  bool ended_ = false;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace korvelin

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/program_entry.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+#include <string>
+
+#include "text/error_line.h"
+
+namespace korvelin {
+
+namespace {
+
+void holdClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+      continue;
+    // The lowest free number is the closed stream's own.
+    const int holder = ::open("/dev/null", O_RDONLY);
+    if (holder >= 0 && holder != stream)
+      ::close(holder);
+  }
+}
+
+}  // namespace
+
+int runProgram(std::string_view program, std::string_view failure,
+               const std::function<int()>& body) {
+  holdClosedStandardStreams();
+  try {
+    return body();
+  } catch (const std::exception& error) {
+    printErrorLine(std::string(failure) + ": " + error.what(), program);
+  } catch (...) {
+    printErrorLine(failure, program);
+  }
+  return 1;
+}
+
+}  // namespace korvelin
