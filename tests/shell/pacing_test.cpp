@@ -9,6 +9,13 @@
 using namespace korvelin;
 using korvelin::testing::Shell;
 
+namespace {
+
+constexpr std::int64_t kPassNs = 10'000'000;     // 100 passes a second
+constexpr std::int64_t kRefreshNs = 16'666'667;  // a 60 Hz screen
+
+}  // namespace
+
 class PacingTest : public QObject {
   Q_OBJECT
 
@@ -205,21 +212,19 @@ class PacingTest : public QObject {
   void earlyPassesStillDrawAnEvenPath() {
     MainWindowDesign window;
     MotionSmoother smoother;
-    constexpr std::int64_t kInterval = 10'000'000;
-    constexpr std::int64_t kFrame = 16'666'667;
     constexpr float kStep = 40;  // twips a pass
     smoother.placed(window, false);
     const float start = window.imgBalletje.Left;
-    std::int64_t nextDue = kInterval;
-    for (std::int64_t frame = kFrame; frame < 60 * kFrame; frame += kFrame) {
+    std::int64_t nextDue = kPassNs;
+    for (std::int64_t frame = kRefreshNs; frame < 60 * kRefreshNs; frame += kRefreshNs) {
       // Passes fall due on their own before the frame, or ride along with it when due within
       // half a frame, one at most.
-      for (bool early = false; !early && nextDue <= frame + kFrame / 2; nextDue += kInterval) {
+      for (bool early = false; !early && nextDue <= frame + kRefreshNs / 2; nextDue += kPassNs) {
         early = nextDue > frame;
         window.imgBalletje.Left += kStep;
-        smoother.passed(window, false, nextDue, kInterval);
+        smoother.passed(window, false, nextDue, kPassNs);
       }
-      const double expected = start + kStep * double(frame - kInterval) / kInterval;
+      const double expected = start + kStep * double(frame - kPassNs) / kPassNs;
       QVERIFY2(std::abs(smoother.ball(frame).Left - expected) < 0.01,
                qPrintable(QString("%1 at %2").arg(smoother.ball(frame).Left).arg(expected)));
       QVERIFY(smoother.sliding(frame));
@@ -232,20 +237,19 @@ class PacingTest : public QObject {
   void whatKeysMoveIsNeverDrawnBehindTheNewestPass() {
     MainWindowDesign window;
     MotionSmoother smoother;
-    constexpr std::int64_t kInterval = 10'000'000;
-    constexpr std::int64_t kFrame = 16'666'667;
     constexpr float kStep = 200;  // twips a pass
     smoother.placed(window, true);
     const float paddleStart = window.imgPaletje.Left;
     const float ballStart = window.imgBalletje.Left;
-    std::int64_t nextDue = kInterval;
-    for (std::int64_t frame = kInterval + kFrame / 5; frame < 40 * kFrame; frame += kFrame) {
-      for (; nextDue <= frame; nextDue += kInterval) {
+    std::int64_t nextDue = kPassNs;
+    for (std::int64_t frame = kPassNs + kRefreshNs / 5; frame < 40 * kRefreshNs;
+         frame += kRefreshNs) {
+      for (; nextDue <= frame; nextDue += kPassNs) {
         window.imgPaletje.Left += kStep;
         window.imgBalletje.Left += kStep;
-        smoother.passed(window, true, nextDue, kInterval);
+        smoother.passed(window, true, nextDue, kPassNs);
       }
-      const double along = kStep * double(frame) / kInterval;
+      const double along = kStep * double(frame) / kPassNs;
       QVERIFY(smoother.paddle(frame).Left >= window.imgPaletje.Left);
       QVERIFY2(std::abs(smoother.paddle(frame).Left - (paddleStart + along)) < 0.01,
                qPrintable(QString::number(smoother.paddle(frame).Left)));
@@ -253,12 +257,12 @@ class PacingTest : public QObject {
       QVERIFY(smoother.keysMoved());
       QVERIFY(smoother.sliding(frame));
     }
-    const std::int64_t lastPass = nextDue - kInterval;
-    QCOMPARE(smoother.paddle(lastPass + 2 * kInterval).Left, window.imgPaletje.Left);
-    QVERIFY(!smoother.sliding(lastPass + 2 * kInterval));
+    const std::int64_t lastPass = nextDue - kPassNs;
+    QCOMPARE(smoother.paddle(lastPass + 2 * kPassNs).Left, window.imgPaletje.Left);
+    QVERIFY(!smoother.sliding(lastPass + 2 * kPassNs));
 
     // The key let go: the pass that stops the paddle shows it where it stopped.
-    smoother.passed(window, true, nextDue, kInterval);
+    smoother.passed(window, true, nextDue, kPassNs);
     QVERIFY(!smoother.keysMoved());
     QCOMPARE(smoother.paddle(nextDue).Left, window.imgPaletje.Left);
     QVERIFY(!smoother.sliding(nextDue));
