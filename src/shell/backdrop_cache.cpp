@@ -3,6 +3,7 @@
 #include "shell/backdrop_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/playfield_painter.h"
 
@@ -32,9 +33,13 @@ bool sameBox(const Sprite& a, const Sprite& b) {
 QRect spriteArea(const TwipScale& scale, const Sprite& sprite) {
   if (!sprite.Visible)
     return {};
-  return scale.rect(sprite.Left, sprite.Top, sprite.Width, sprite.Height)
-      .toAlignedRect()
-      .adjusted(-1, -1, 1, 1);
+  const QRectF drawn = scale.rect(sprite.Left, sprite.Top, sprite.Width, sprite.Height);
+  // A level may put a brick anywhere; one this far off any screen is never seen, and its box
+  // in whole pixels would not fit an int.
+  constexpr double kReach = 1 << 24;
+  if (std::abs(drawn.x()) > kReach || std::abs(drawn.y()) > kReach)
+    return {};
+  return drawn.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 QRegion BackdropCache::follow(const frmMorvane& game, const QSize& size) {
