@@ -80,6 +80,7 @@ endif()
 # Liberation Sans is the metric twin of Arial, the font every text is laid out for.
 # qt6-wayland: the toolkit's native Wayland platform, which no library dependency brings in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, qt6-wayland")
-# The level editor's standard dialogs and field menus in Dutch.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The level editor's standard dialogs and field menus in Dutch; the sound, opened at run time
+# (the game plays in silence without it).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libpulse0")
 include(CPack)

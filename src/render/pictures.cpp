@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -76,15 +80,48 @@ const QImage& logoImage(QSize devicePixels) {
   return logo.at(devicePixels);
 }
 
-QIcon programIcon() {
-  // The desktop theme's renderings of the icon, so every size the window manager asks for is
-  // drawn from one made for it.
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256}) {
-    icon.addFile(QString(":/icons/hicolor/%1x%1/apps/example.telvex.Korvelin.png").arg(size),
-                 QSize(size, size));
+namespace {
+
+// The game's icon in the desktop theme's renderings, so every size the window manager asks for
+// is drawn from one made for it. Each is read when asked for and not kept: the window manager
+// takes a copy, and the game never shows the icon itself.
+class ProgramIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
   }
-  return icon;
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    const int wanted = std::max(size.width(), size.height());
+    const auto made = std::find_if(std::begin(kSizes), std::end(kSizes),
+                                   [wanted](int side) { return side >= wanted; });
+    const int side = made != std::end(kSizes) ? *made : kSizes[std::size(kSizes) - 1];
+    // Read as an image: a pixmap read from a file would stay in the toolkit's pixmap cache.
+    const QImage rendering(
+        QString(":/icons/hicolor/%1x%1/apps/example.telvex.Korvelin.png").arg(side));
+    if (rendering.size() == size || rendering.isNull())
+      return QPixmap::fromImage(rendering);
+    return QPixmap::fromImage(
+        rendering.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    QList<QSize> sizes;
+    for (const int side : kSizes) sizes.append(QSize(side, side));
+    return sizes;
+  }
+
+  QIconEngine* clone() const override { return new ProgramIconEngine; }
+  QString key() const override { return QStringLiteral("korvelin-program-icon"); }
+
+ private:
+  static constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+};
+
+}  // namespace
+
+QIcon programIcon() {
+  return QIcon(new ProgramIconEngine);
 }
 
 }  // namespace korvelin

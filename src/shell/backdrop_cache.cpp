@@ -2,17 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/backdrop_cache.h"
 
-#include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "render/playfield_painter.h"
 
 namespace korvelin {
 
 namespace {
-
-// Past this many changed bricks one drawing of them all is cheaper than many small ones.
-constexpr std::size_t kMostBricksRedrawn = 64;
 
 std::array<Sprite, 3> livesOf(const MainWindowDesign& window) {
   return {window.life1, window.life2, window.life3};
@@ -27,41 +24,43 @@ std::span<const Sprite> drawnBricks(const frmMorvane& game) {
   return bricksInPlay(game.window.Box, game.state.NextBox);
 }
 
+bool sameBox(const Sprite& a, const Sprite& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
 }  // namespace
 
 QRect spriteArea(const TwipScale& scale, const Sprite& sprite) {
   if (!sprite.Visible)
     return {};
-  return scale.rect(sprite.Left, sprite.Top, sprite.Width, sprite.Height)
-      .toAlignedRect()
-      .adjusted(-1, -1, 1, 1);
+  const QRectF drawn = scale.rect(sprite.Left, sprite.Top, sprite.Width, sprite.Height);
+  // A level may put a brick anywhere; one this far off any screen is never seen, and its box
+  // in whole pixels would not fit an int.
+  constexpr double kReach = 1 << 24;
+  if (std::abs(drawn.x()) > kReach || std::abs(drawn.y()) > kReach)
+    return {};
+  return drawn.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-QRegion BackdropCache::follow(const frmMorvane& game, const QSize& size, qreal pixelRatio) {
+QRegion BackdropCache::follow(const frmMorvane& game, const QSize& size) {
   if (size.isEmpty())
     return {};
-  const QSize pixels = size * pixelRatio;
-  if (image_.size() != pixels || image_.devicePixelRatio() != pixelRatio) {
-    // Three bytes a pixel hold the same colours as four, and keep the game a screenful lighter.
-    image_ = QImage(pixels, QImage::Format_RGB888);
-    image_.setDevicePixelRatio(pixelRatio);
+  if (size != size_) {
+    size_ = size;
     scale_ = TwipScale::fit(size);
-    drawAll(game);
+    bricks_.clear();
+    remember(game);
     return QRect(QPoint(0, 0), size);
   }
   if (game.backdropChanges() == drawnChanges_)
     return {};
   const QRegion area = changedArea(game);
-  if (area.boundingRect() == image_.rect()) {
-    drawAll(game);
-  } else {
-    drawArea(game, area);
-  }
+  remember(game);
   return area;
 }
 
 QRegion BackdropCache::changedArea(const frmMorvane& game) const {
-  const QRect all(QPoint(0, 0), image_.deviceIndependentSize().toSize());
+  const QRect all(QPoint(0, 0), size_);
   const std::span<const Sprite> bricks = drawnBricks(game);
   const MainWindowDesign& window = game.window;
   if (bricks.size() != bricks_.size() || !(window.Line1 == line_) ||
@@ -69,12 +68,9 @@ QRegion BackdropCache::changedArea(const frmMorvane& game) const {
     return all;
   }
   QRegion area;
-  std::size_t changed = 0;
   for (std::size_t i = 0; i < bricks_.size(); ++i) {
     if (bricks[i] == bricks_[i])
       continue;
-    if (++changed > kMostBricksRedrawn)
-      return all;
     area += spriteArea(scale_, bricks_[i]);
     area += spriteArea(scale_, bricks[i]);
   }
@@ -98,34 +94,36 @@ QRegion BackdropCache::changedArea(const frmMorvane& game) const {
   return area & all;
 }
 
-void BackdropCache::drawAll(const frmMorvane& game) {
-  image_.fill(Qt::black);
-  QPainter painter(&image_);
+void BackdropCache::draw(QPainter& painter, const QRegion& area) const {
   PlayfieldPainter playfield(painter, scale_);
-  playfield.line(game.window.Line1);
-  playfield.bricks(drawnBricks(game));
-  for (const Sprite& life : livesOf(game.window)) playfield.sprite(life);
-  remember(game);
-}
-
-void BackdropCache::drawArea(const frmMorvane& game, const QRegion& area) {
-  QPainter painter(&image_);
-  painter.setClipRegion(area);
-  const QRect bounds = area.boundingRect();
-  painter.fillRect(bounds, Qt::black);
-  PlayfieldPainter playfield(painter, scale_);
-  playfield.line(game.window.Line1);
-  for (const Sprite& brick : drawnBricks(game)) {
-    if (brick.Visible && spriteArea(scale_, brick).intersects(bounds))
-      playfield.sprite(brick);
+  // Box by box, each with the bricks under it alone: the boxes of a region never overlap, so
+  // every pixel is drawn once, as a drawing of the whole would draw it.
+  for (const QRect& box : area) {
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.fillRect(box, Qt::black);
+    playfield.line(line_);
+    for (const std::uint16_t index : grid_.near(box)) {
+      const Sprite& brick = bricks_[index];
+      if (brick.Visible && spriteArea(scale_, brick).intersects(box))
+        playfield.sprite(brick);
+    }
+    for (const Sprite& life : lives_) {
+      if (spriteArea(scale_, life).intersects(box))
+        playfield.sprite(life);
+    }
+    painter.restore();
   }
-  for (const Sprite& life : livesOf(game.window)) playfield.sprite(life);
-  remember(game);
 }
 
 void BackdropCache::remember(const frmMorvane& game) {
   const std::span<const Sprite> bricks = drawnBricks(game);
+  // A brick knocked out only hides: the grid holds as long as no brick moved.
+  const bool moved = bricks.size() != bricks_.size() ||
+                     !std::equal(bricks.begin(), bricks.end(), bricks_.begin(), sameBox);
   bricks_.assign(bricks.begin(), bricks.end());
+  if (moved)
+    grid_.build(bricks_, scale_, size_);
   lives_ = livesOf(game.window);
   line_ = game.window.Line1;
   labels_ = labelsOf(game.window);

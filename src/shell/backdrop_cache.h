@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "game/frm_morvane.h"
 #include "render/twips.h"
+#include "shell/brick_grid.h"
 
 namespace korvelin {
 
@@ -18,29 +19,31 @@ namespace korvelin {
 QRect spriteArea(const TwipScale& scale, const Sprite& sprite);
 
 // Everything the playfield shows behind the ball and the paddle (black, the line, the bricks
-// and the life icons), drawn once and kept. When the game's backdrop count moves, only what
-// changed is drawn again: a brick knocked out costs its own box, whatever the brick count.
-// The labels are not kept here, as they lie over the ball and the paddle, but the area of a
-// label that changed is reported, so that the view draws it again.
+// and the life icons), as last drawn. No picture of it is kept, as the window's own backing
+// store holds one already: when the ball or the paddle leaves a box, the box is drawn again
+// from the few bricks under it, which a grid finds among any number of bricks. When the
+// game's backdrop count moves, only what changed is reported: a brick knocked out costs its
+// own box, whatever the brick count. The labels are not drawn here, as they lie over the ball
+// and the paddle, but the area of a label that changed is reported, so that the view draws it
+// again.
 class BackdropCache {
  public:
-  // Brings the picture in line with the game for a canvas of `size` logical pixels at
-  // `pixelRatio`; returns the canvas area that changed (all of it after a resize or a new
-  // set of bricks).
-  QRegion follow(const frmMorvane& game, const QSize& size, qreal pixelRatio);
-  const QImage& image() const { return image_; }
+  // Brings the record in line with the game for a canvas of `size`; returns the canvas area
+  // that changed (all of it after a resize or a new set of bricks).
+  QRegion follow(const frmMorvane& game, const QSize& size);
+  // Draws the backdrop as last followed within `area`.
+  void draw(QPainter& painter, const QRegion& area) const;
 
  private:
   QRegion changedArea(const frmMorvane& game) const;
-  void drawAll(const frmMorvane& game);
-  void drawArea(const frmMorvane& game, const QRegion& area);
   void remember(const frmMorvane& game);
 
-  QImage image_;
+  QSize size_;
   TwipScale scale_;
   std::uint64_t drawnChanges_ = 0;
-  // The backdrop as last drawn, to find what a change touched.
+  // The backdrop as last followed, to draw it and to find what a change touched.
   std::vector<Sprite> bricks_;
+  BrickGrid grid_;
   std::array<Sprite, 3> lives_;
   LineShape line_;
   std::array<Label, 7> labels_;

@@ -79,7 +79,9 @@ GameShell::GameShell(const Options& options, std::filesystem::path programFolder
           &GameShell::applicationStateChanged);
 }
 
-GameShell::~GameShell() = default;
+GameShell::~GameShell() {
+  delete farewell_;
+}
 
 MainWindow& GameShell::mainWindow() {
   if (!main_)
@@ -279,9 +281,9 @@ void GameShell::openFarewell() {
     askPlayer({"Korvelin", text, Buttons::Ok});
     return endProgram_(1);
   }
-  auto* farewell = new FarewellWindow(picture, mainWindow().pixelsPerTwip());
-  connect(farewell, &FarewellWindow::timeUp, this, [this] { endProgram_(0); });
-  showMaximised(*farewell);
+  farewell_ = new FarewellWindow(picture, mainWindow().pixelsPerTwip());
+  connect(farewell_, &FarewellWindow::timeUp, this, [this] { endProgram_(0); });
+  showMaximised(*farewell_);
 }
 
 void GameShell::applicationStateChanged(Qt::ApplicationState state) {

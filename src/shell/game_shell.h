@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <filesystem>
@@ -24,6 +25,8 @@
 #include "sound/sound_channel.h"
 
 namespace korvelin {
+
+class FarewellWindow;
 
 // The game on the desktop: the platform the core asks things of, the owner of the main window
 // and of the pacing, and the opener of the intro, info and farewell windows.
@@ -101,6 +104,7 @@ class GameShell : public QObject, public Platform {
   KeyRelay keys_;
   bool keyGraceGiven_ = false;
   std::unique_ptr<PaceReport> report_;
+  QPointer<FarewellWindow> farewell_;  // closes itself, or goes with the shell
   Qt::ApplicationState applicationState_ = Qt::ApplicationActive;
   QTimer leavingCheck_;
   std::unique_ptr<KeyboardPresence> keyboards_;

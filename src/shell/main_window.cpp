@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <optional>
 
 #include "desktop/menu_bar_keys.h"
@@ -67,13 +68,36 @@ double MainWindow::pixelsPerTwip() const {
 }
 
 double MainWindow::expectedPixelsPerTwip(const QScreen& screen) {
-  // A menu bar with one menu is as high as ours.
-  QMenuBar bar;
-  bar.addMenu(QStringLiteral("Menu"));
   QSize area = screen.availableGeometry().size();
   area.rheight() -=
-      QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + bar.sizeHint().height();
+      QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + expectedMenuBarHeight();
   return TwipScale::fit(area).factor;
+}
+
+// The height of a menu bar with one menu, as ours, from the style as a main window lays it out: a
+// menu bar made to measure would first offer itself to the desktop over the session bus and
+// load the image readers for its extension button, all before the intro could show.
+int MainWindow::expectedMenuBarHeight() {
+  const QStyle& style = *QApplication::style();
+  QStyleOptionMenuItem item;
+  item.menuItemType = QStyleOptionMenuItem::Normal;
+  item.checkType = QStyleOptionMenuItem::NotCheckable;
+  item.state = QStyle::State_Enabled;
+  item.text = QStringLiteral("Menu");
+  item.font = QApplication::font("QMenuBar");
+  item.fontMetrics = QFontMetrics(item.font);
+  item.palette = QApplication::palette("QMenuBar");
+  const QSize text = item.fontMetrics.size(Qt::TextShowMnemonic, item.text);
+  const int itemHeight = style.sizeFromContents(QStyle::CT_MenuBarItem, &item, text).height();
+  const int frame = style.pixelMetric(QStyle::PM_MenuBarPanelWidth);
+  const int margin = style.pixelMetric(QStyle::PM_MenuBarVMargin);
+  const int below = style.styleHint(QStyle::SH_MainWindow_SpaceBelowMenuBar);
+  QStyleOptionMenuItem bar;
+  bar.menuItemType = QStyleOptionMenuItem::Normal;
+  bar.checkType = QStyleOptionMenuItem::NotCheckable;
+  bar.palette = item.palette;
+  const QSize content(0, itemHeight + below + 2 * frame + 2 * margin);
+  return style.sizeFromContents(QStyle::CT_MenuBar, &bar, content).height();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -34,6 +34,8 @@ class MainWindow : public QMainWindow {
   // The scale the main window will have once shown maximised on `screen`: the screen's free
   // area less the title bar and the menu bar.
   static double expectedPixelsPerTwip(const QScreen& screen);
+  // The height of the menu bar once shown, found without making one.
+  static int expectedMenuBarHeight();
 
  signals:
   void keyDown(std::int16_t code);

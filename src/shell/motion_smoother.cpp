@@ -14,6 +14,14 @@ bool isJump(const Sprite& from, const Sprite& to) {
          std::hypot(to.Left - from.Left, to.Top - from.Top) > MotionSmoother::kJumpTwips;
 }
 
+// `along` of the way from `start` to `end`, in the size and picture of `shown`.
+Sprite between(const Sprite& start, const Sprite& end, double along, const Sprite& shown) {
+  Sprite drawn = shown;
+  drawn.Left = static_cast<float>(start.Left + (end.Left - start.Left) * along);
+  drawn.Top = static_cast<float>(start.Top + (end.Top - start.Top) * along);
+  return drawn;
+}
+
 }  // namespace
 
 void MotionSmoother::passed(const MainWindowDesign& window, bool ballHeld, std::int64_t dueNs,
@@ -36,27 +44,47 @@ void MotionSmoother::placed(const MainWindowDesign& window, bool ballHeld) {
   ballHeld_ = ballHeld;
 }
 
-bool MotionSmoother::sliding(std::int64_t nowNs) const {
-  const auto moves = [](const Track& track) {
-    return track.before != track.from || track.from != track.to;
-  };
-  const bool moved = moves(ball_) || moves(paddle_);
-  return moved && intervalNs_ > 0 && nowNs - passNs_ < intervalNs_;
+Sprite MotionSmoother::ball(std::int64_t nowNs) const {
+  return ballHeld_ ? ahead(ball_, nowNs) : behind(ball_, nowNs);
 }
 
-Sprite MotionSmoother::at(const Track& track, std::int64_t nowNs) const {
+bool MotionSmoother::keysMoved() const {
+  return paddle_.from != paddle_.to || (ballHeld_ && ball_.from != ball_.to);
+}
+
+bool MotionSmoother::sliding(std::int64_t nowNs) const {
+  if (intervalNs_ <= 0)
+    return false;
+  const bool flying = !ballHeld_ && (ball_.before != ball_.from || ball_.from != ball_.to);
+  const double since = sinceLastPass(nowNs);
+  // A step ahead is taken back once no pass has come for two intervals (a box opened, the
+  // game stopped): a frame then shows where the game stands.
+  return (flying && since < 1) || (keysMoved() && since < 2);
+}
+
+double MotionSmoother::sinceLastPass(std::int64_t nowNs) const {
+  return static_cast<double>(nowNs - passNs_) / static_cast<double>(intervalNs_);
+}
+
+Sprite MotionSmoother::behind(const Track& track, std::int64_t nowNs) const {
   if (intervalNs_ <= 0)
     return track.to;
   // Before the last pass's moment (it ran early) the slide before it is still being drawn.
-  const double t = std::clamp(
-      static_cast<double>(nowNs - passNs_) / static_cast<double>(intervalNs_), -1.0, 1.0);
-  const Sprite& start = t < 0 ? track.before : track.from;
-  const Sprite& end = t < 0 ? track.from : track.to;
-  const double along = t < 0 ? t + 1 : t;
-  Sprite drawn = track.to;
-  drawn.Left = static_cast<float>(start.Left + (end.Left - start.Left) * along);
-  drawn.Top = static_cast<float>(start.Top + (end.Top - start.Top) * along);
-  return drawn;
+  const double t = std::clamp(sinceLastPass(nowNs), -1.0, 1.0);
+  if (t < 0)
+    return between(track.before, track.from, t + 1, track.to);
+  return between(track.from, track.to, t, track.to);
+}
+
+Sprite MotionSmoother::ahead(const Track& track, std::int64_t nowNs) const {
+  if (intervalNs_ <= 0)
+    return track.to;
+  const double t = sinceLastPass(nowNs);
+  if (t >= 2)
+    return track.to;
+  // From the newest position on along the last step, one step at most: a late pass finds it
+  // already where it puts it.
+  return between(track.from, track.to, 1 + std::clamp(t, 0.0, 1.0), track.to);
 }
 
 void MotionSmoother::follow(Track& track, const Sprite& now, bool jump) {

@@ -21,6 +21,10 @@ void PassScheduler::sync() {
   if (restarted) {
     lastNs_ = clock_.nowNs();
     owed_ = 0;
+  } else if (holds_ == 0 && pacer.running()) {
+    // The time since the last pass counts: a key between two passes must not put off the
+    // next one by a whole interval.
+    accrue();
   }
   remember();
   schedule();

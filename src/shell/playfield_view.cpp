@@ -50,12 +50,6 @@ void PlayfieldView::followScreen() {
         connect(screen, &QScreen::refreshRateChanged, this, &PlayfieldView::followScreen);
 }
 
-// The window's own ratio, which the canvas shares: found without the widget's longer search.
-qreal PlayfieldView::pixelRatio() const {
-  const QWindow* handle = window()->windowHandle();
-  return handle ? handle->devicePixelRatio() : devicePixelRatioF();
-}
-
 void PlayfieldView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (QWindow* window = this->window()->windowHandle()) {
@@ -68,10 +62,15 @@ void PlayfieldView::showEvent(QShowEvent* event) {
 void PlayfieldView::passed(std::int64_t dueNs, std::int64_t intervalNs) {
   const std::int64_t now = clock_.nowNs();
   smoother_.passed(game_.window, game_.state.BallHeld, dueNs, intervalNs);
+  if (intervalNs <= 0 || !smoother_.sliding(now))
+    return showMoment(now);
+  // What a key moved goes out at once, unless a frame went out less than a refresh ago.
+  if (inMotion_ && smoother_.keysMoved() && now - lastShownNs_ >= framePeriodNs()) {
+    nextFrameNs_ = now;
+    return frame();
+  }
   // While things move, the next frame shows what the pass changed behind them as well.
-  if (intervalNs > 0 && smoother_.sliding(now))
-    return scheduleFrame(now);
-  showMoment(now);
+  scheduleFrame(now);
 }
 
 void PlayfieldView::changed() {
@@ -81,8 +80,10 @@ void PlayfieldView::changed() {
 
 void PlayfieldView::frame() {
   const std::int64_t period = framePeriodNs();
-  // Half a frame: a pass is never put more than that ahead of its time.
-  emit frameStarting(period / 2);
+  // Half a frame: a pass is never put more than that ahead of its time. What the keys move
+  // is drawn from its newest pass on, so a pass that moves it runs on time, never early.
+  if (!smoother_.keysMoved())
+    emit frameStarting(period / 2);
   const std::int64_t now = clock_.nowNs();
   // Painted here and now rather than on a later turn of the event loop: one wake-up a frame.
   showMoment(now, true);
@@ -101,8 +102,12 @@ void PlayfieldView::scheduleFrame(std::int64_t nowNs) {
     return;
   inMotion_ = true;
   lastPaintNs_ = -1;
-  // At the pass itself the motion has not begun; half a frame on it shows.
-  nextFrameNs_ = nowNs + framePeriodNs() / 2;
+  // At the pass itself the ball's motion has not begun; half a frame on it shows. What a key
+  // moved shows at once, or a refresh after the last frame.
+  nextFrameNs_ = smoother_.keysMoved() ? std::max(nowNs, lastShownNs_ + framePeriodNs())
+                                       : nowNs + framePeriodNs() / 2;
+  if (nextFrameNs_ <= nowNs)
+    return frame();
   frameTimer_.start(untilMs(nextFrameNs_ - nowNs));
 }
 
@@ -111,7 +116,7 @@ void PlayfieldView::scheduleFrame(std::int64_t nowNs) {
 void PlayfieldView::showMoment(std::int64_t nowNs, bool paintNow) {
   // The paint that follows draws this same moment, so it stays inside the areas asked for.
   frameNs_ = nowNs;
-  QRegion area = backdrop_.follow(game_, size(), pixelRatio());
+  QRegion area = backdrop_.follow(game_, size());
   const TwipScale scale = this->scale();
   const QRect ball = spriteArea(scale, smoother_.ball(nowNs));
   const QRect paddle = spriteArea(scale, smoother_.paddle(nowNs));
@@ -153,7 +158,7 @@ bool PlayfieldView::paintStraight(const QRegion& area) {
 
 void PlayfieldView::paintEvent(QPaintEvent* event) {
   // A resize shows here first; anything else changed since is asked for as usual.
-  const QRegion changed = backdrop_.follow(game_, size(), pixelRatio()) - event->region();
+  const QRegion changed = backdrop_.follow(game_, size()) - event->region();
   if (!changed.isEmpty())
     update(changed);
   QPainter painter(this);
@@ -162,12 +167,7 @@ void PlayfieldView::paintEvent(QPaintEvent* event) {
 
 void PlayfieldView::paint(QPainter& painter, const QRegion& area) {
   const std::int64_t now = frameNs_;
-  const QImage& backdrop = backdrop_.image();
-  const qreal ratio = backdrop.devicePixelRatio();
-  for (const QRect& rect : area) {
-    painter.drawImage(rect, backdrop,
-                      QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect());
-  }
+  backdrop_.draw(painter, area);
   const TwipScale scale = this->scale();
   PlayfieldPainter playfield(painter, scale);
   const Sprite paddle = smoother_.paddle(now);
@@ -179,6 +179,7 @@ void PlayfieldView::paint(QPainter& painter, const QRegion& area) {
   ballBox_ = spriteArea(scale, ball);
   paddleBox_ = spriteArea(scale, paddle);
   const std::int64_t painted = clock_.nowNs();
+  lastShownNs_ = painted;
   if (inMotion_) {
     emit frameDrawn(lastPaintNs_ < 0 ? 0 : painted - lastPaintNs_);
     lastPaintNs_ = painted;

@@ -5,20 +5,22 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <limits>
 
 #include "game/frm_morvane.h"
+#include "render/label_captions.h"
+#include "render/twips.h"
 #include "shell/backdrop_cache.h"
 #include "shell/clock.h"
-#include "render/label_captions.h"
 #include "shell/motion_smoother.h"
-#include "render/twips.h"
 
 namespace korvelin {
 
 // The canvas of `frmMorvane`: the design screen drawn scaled to fit, centred, on black.
 // Frames follow the screen's refresh rate while the ball or the paddle moves, each showing
-// them where they are at that moment between the last two passes; when nothing moves, nothing
-// is drawn. A frame repaints only what changed, over a backdrop drawn once and kept.
+// them where they are at that moment (see MotionSmoother); a frame that shows what a key moved
+// goes out as soon as its pass has run, if the last frame is a refresh old. When nothing
+// moves, nothing is drawn. A frame repaints only what changed.
 class PlayfieldView : public QWidget {
   Q_OBJECT
 
@@ -58,7 +60,6 @@ class PlayfieldView : public QWidget {
   void scheduleFrame(std::int64_t nowNs);
   // Takes the frame period from the screen the window is on now.
   void followScreen();
-  qreal pixelRatio() const;
 
   const frmMorvane& game_;
   const Clock& clock_;
@@ -72,6 +73,7 @@ class PlayfieldView : public QWidget {
   std::int64_t nextFrameNs_ = 0;  // when the frame clock ticks next
   bool inMotion_ = false;         // frames are under way
   std::int64_t lastPaintNs_ = -1;
+  std::int64_t lastShownNs_ = std::numeric_limits<std::int64_t>::min() / 2;  // the last paint
   QRect ballBox_;
   QRect paddleBox_;
 };

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "audio/qt_sound_backend.h"
+#include "audio/pulse_sound_backend.h"
 #include "desktop/open_desktop.h"
 #include "desktop/termination_signals.h"
 #include "shell/game_shell.h"
@@ -42,7 +42,7 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   if (!options.recordFile.empty() && !(recording = LiveRecording::open(options.recordFile)))
     return 2;
   // The sound outlives the main window, so the end sound plays on during the farewell.
-  QtSoundBackend backend;
+  PulseSoundBackend backend;
   SoundChannel sound(backend);
   QtMessageDialog dialog;
   SteadyClock clock;
@@ -53,6 +53,9 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   if (recording)
     shell.recordTo([&recording](const InputEvent& event) { recording->add(event); });
   shell.start();
+  // Trying out a level skips the intro, behind which the sound is otherwise made ready.
+  if (!options.playLevel.empty())
+    sound.prepare();
   const int status = QApplication::exec();
   if (recording && !recording->finish(shell.game().passesRun()))
     return 1;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays through a real PulseAudio daemon whose only sink is a null sink, and listens to the
 // sink's monitor. Skipped where pulseaudio is not installed.
+#include <signal.h>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,7 +12,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "audio/qt_sound_backend.h"
+#include "audio/pulse_sound_backend.h"
 #include "game/frm_morvane.h"
 #include "replay/scripted_platform.h"
 #include "sound/sound_channel.h"
@@ -21,29 +23,49 @@ namespace {
 
 constexpr int kRate = 44100;
 
-// A mono 16-bit WAV of a pure tone, with trailing silence the audio layer may clip.
-void writeTone(const QString& path, double hertz, double seconds) {
+// How a WAV file holds its samples.
+struct WavFormat {
+  quint16 code;  // 1 integer PCM, 3 floating point
+  quint16 bits;
+  quint16 channels;
+};
+constexpr WavFormat kMono16{1, 16, 1};
+
+// A WAV of a pure tone, with trailing silence.
+void writeTone(const QString& path, double hertz, double seconds, WavFormat format = kMono16) {
   const int tone = static_cast<int>(seconds * kRate);
   const int samples = tone + kRate / 4;
   QByteArray data;
+  const auto put = [&](auto sample) {
+    data.append(reinterpret_cast<const char*>(&sample), sizeof(sample));
+  };
   for (int i = 0; i < samples; ++i) {
     const double value = i < tone ? 0.5 * std::sin(2 * std::numbers::pi * hertz * i / kRate) : 0;
-    const auto sample = static_cast<qint16>(value * 32767);
-    data.append(reinterpret_cast<const char*>(&sample), 2);
+    for (int channel = 0; channel < format.channels; ++channel) {
+      if (format.code == 3)
+        put(static_cast<float>(value));
+      else if (format.bits == 8)
+        put(static_cast<quint8>(128 + value * 127));
+      else if (format.bits == 16)
+        put(static_cast<qint16>(value * 32767));
+      else
+        put(static_cast<qint32>(value * 2147483647));
+    }
   }
   QByteArray header;
   const auto put32 = [&](quint32 v) { header.append(reinterpret_cast<const char*>(&v), 4); };
   const auto put16 = [&](quint16 v) { header.append(reinterpret_cast<const char*>(&v), 2); };
+  const quint16 frameBytes = format.channels * format.bits / 8;
   header.append("RIFF");
   put32(36 + data.size());
   header.append("WAVEfmt ");
   put32(16);
-  put16(1);
-  put16(1);
+  put16(format.code);
+  put16(format.channels);
   put32(kRate);
-  put32(kRate * 2);
-  put16(2);
-  put16(16);
+  put32(kRate * frameBytes);
+  put16(frameBytes);
+  put16(format.bits);
   header.append("data");
   put32(data.size());
   QFile file(path);
@@ -127,7 +149,7 @@ class RealSoundTest : public QObject {
     const QString high = dir_.filePath("high.wav");
     writeTone(low, 440, 3);
     writeTone(high, 1320, 1);
-    QtSoundBackend backend;
+    PulseSoundBackend backend;
     SoundChannel channel(backend);
 
     channel.play(low.toStdString());
@@ -141,6 +163,32 @@ class RealSoundTest : public QObject {
     QVERIFY2(amplitude(recording_, 440) < 0.02, "the first sound plays on");
   }
 
+  void everyFormatTheGameTakesIsHeard_data() {
+    QTest::addColumn<quint16>("code");
+    QTest::addColumn<quint16>("bits");
+    QTest::addColumn<quint16>("channels");
+    QTest::addColumn<double>("hertz");
+    QTest::newRow("8-bit") << quint16{1} << quint16{8} << quint16{1} << 560.0;
+    QTest::newRow("16-bit stereo") << quint16{1} << quint16{16} << quint16{2} << 740.0;
+    QTest::newRow("32-bit") << quint16{1} << quint16{32} << quint16{1} << 1100.0;
+    QTest::newRow("32-bit float stereo") << quint16{3} << quint16{32} << quint16{2} << 1210.0;
+  }
+
+  // Catches a sample format the game's file check lets through that then plays as silence or
+  // noise: each is heard as its tone.
+  void everyFormatTheGameTakesIsHeard() {
+    QFETCH(quint16, code);
+    QFETCH(quint16, bits);
+    QFETCH(quint16, channels);
+    QFETCH(double, hertz);
+    const QString path = dir_.filePath(QString("%1.wav").arg(hertz));
+    writeTone(path, hertz, 1, {code, bits, channels});
+    PulseSoundBackend backend;
+    SoundChannel channel(backend);
+    channel.play(path.toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, hertz) > 0.2, 5000);
+  }
+
   // Catches a sound lost because its folder's name is not UTF-8, which the toolkit's file
   // names cannot spell.
   void aSoundInAFolderNamedInOtherBytesIsHeard() {
@@ -149,7 +197,7 @@ class RealSoundTest : public QObject {
     const QString tone = dir_.filePath("tone.wav");
     writeTone(tone, 660, 1);
     std::filesystem::rename(tone.toStdString(), folder + "/geraakt.wav");
-    QtSoundBackend backend;
+    PulseSoundBackend backend;
     SoundChannel channel(backend);
     channel.play(folder + "/geraakt.wav");
     QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 660) > 0.2, 5000);
@@ -168,7 +216,7 @@ class RealSoundTest : public QObject {
     level.write("5700,6400,4\r\n-9000,-9000,2\r\n");
     level.close();
 
-    QtSoundBackend backend;
+    PulseSoundBackend backend;
     SoundChannel channel(backend);
     SoundingPlatform platform(folder.toStdString(), channel);
     Morvane module;
@@ -181,6 +229,23 @@ class RealSoundTest : public QObject {
     }
     QCOMPARE(platform.sounds.back(), (folder + "/Geluid/geraakt.wav").toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 990) > 0.2, 5000);
+  }
+
+  // Catches a game that cannot end while the sound server hangs (stopped, or swamped): asking
+  // for sounds and closing the audio layer never wait for the server.
+  void theEndNeverWaitsForAHangingServer() {
+    const QString tone = dir_.filePath("long.wav");
+    writeTone(tone, 880, 3);
+    auto backend = std::make_unique<PulseSoundBackend>();
+    auto channel = std::make_unique<SoundChannel>(*backend);
+    channel->play(tone.toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 880) > 0.2, 5000);
+    const pid_t server = static_cast<pid_t>(server_.processId());
+    ::kill(server, SIGSTOP);
+    for (int i = 0; i < 20; ++i) channel->play(tone.toStdString());
+    channel.reset();
+    backend.reset();
+    ::kill(server, SIGCONT);
   }
 
  private:

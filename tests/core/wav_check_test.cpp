@@ -101,5 +101,23 @@ TEST(WavCheck, RefusesAHugeFileByItsSize) {
   EXPECT_NE(problem->find("larger than 8 MiB"), std::string::npos) << *problem;
 }
 
+// Catches the audio layer reading past a file whose data chunk claims more than it holds, or
+// handing the server half a frame: the sound runs to the last whole frame in the file.
+TEST(WavCheck, FindsTheSoundUpToTheLastWholeFrame) {
+  ProgramFolder folder;
+  const auto path = folder.path() / "cut.wav";
+  const std::string header = wave(format(1, 2, 16)) + "data";
+  std::string length;
+  put32(length, 4000);
+  std::ofstream(path, std::ios::binary) << header << length << std::string(401, '\x10');
+  const auto headers = readWavHeaders(path);
+  const auto* sound = std::get_if<WavSound>(&headers);
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->dataOffset, header.size() + 4);
+  EXPECT_EQ(sound->dataBytes, 400u);
+  EXPECT_EQ(sound->channels, 2);
+  EXPECT_EQ(sound->samples, WavSound::Samples::Signed16);
+}
+
 }  // namespace
 }  // namespace korvelin::testing

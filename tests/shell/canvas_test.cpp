@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QMenuBar>
 #include <QtTest>
 #include <cstdlib>
+#include <random>
 
-#include "shell/backdrop_cache.h"
 #include "render/colours.h"
 #include "render/pictures.h"
 #include "render/playfield_painter.h"
+#include "shell/backdrop_cache.h"
+#include "shell/brick_grid.h"
 #include "support/shell_support.h"
 
 using namespace korvelin;
@@ -197,10 +200,17 @@ class CanvasTest : public QObject {
   }
 
   // Catches frames sent straight to the window that land off their place, leave trails or miss
-  // what a pass changed: after a second of flight, frames only, what the window shows matches
-  // the canvas drawn whole at the last frame's moment.
+  // what a pass changed, and boxes drawn again without the bricks under them or with bricks
+  // that overlap in another order: after a second of flight through overlapping bricks, frames
+  // only, what the window shows matches the canvas drawn whole at the last frame's moment.
   void framesSentStraightMatchAWholeDrawing() {
     Shell s;
+    QString bricks = "-100,-200,1\r\n1e30,1e30,2\r\n";
+    for (int top = 3900; top < 4500; top += 150) {
+      for (int left = -150; left < 12150; left += 300)
+        bricks += QString("%1,%2,%3\r\n").arg(top).arg(left).arg((left / 300 + top / 150) % 4 + 1);
+    }
+    s.folder.writeLevel(bricks);
     frmMorvane& game = s.shell->game();
     game.menu(MenuId::mnuStart);
     QWidget window;
@@ -212,7 +222,6 @@ class CanvasTest : public QObject {
     view.changed();
     QCoreApplication::processEvents();
     game.keyDown(kKeyUp);
-    const Sprite launched = game.window.imgBalletje;
     const std::int64_t interval = s.shell->scheduler().passIntervalNs();
     for (int pass = 0; pass < 100; ++pass) {
       s.runPasses(1);
@@ -220,13 +229,47 @@ class CanvasTest : public QObject {
       if (pass % 2 == 1)
         view.frame();
     }
-    QVERIFY(std::abs(game.window.imgBalletje.Top - launched.Top) > 1000);
-    const QImage shown = window.screen()
-                             ->grabWindow(window.winId())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32)
-                             .copy(view.geometry());
-    QCOMPARE(shown, view.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(game.state.Score > 0);
+    // What changed outside a frame (a chance lost) is painted at the event loop's next turn.
+    QCoreApplication::processEvents();
+    const auto shown = [&] {
+      return window.screen()
+          ->grabWindow(window.winId())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32)
+          .copy(view.geometry());
+    };
+    const QImage framed = shown();
+    // Drawn whole in the same place: a brick's edge may fall on another pixel elsewhere.
+    view.repaint();
+    QCOMPARE(framed, shown());
+  }
+
+  // Catches a box drawn again without some brick under it: whatever the box, the grid finds
+  // every brick it meets, bricks far off the canvas as well.
+  void brickGridFindsEveryBrickABoxMeets() {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-2000, 14000);
+    std::vector<Sprite> bricks;
+    for (int i = 0; i < 3000; ++i)
+      bricks.push_back({place(random), place(random), 450, 225, true, Picture::RedBrick});
+    bricks.push_back({1e7f, -1e7f, 450, 225, true, Picture::RedBrick});
+    const QSize size(800, 600);
+    const TwipScale scale = TwipScale::fit(size);
+    BrickGrid grid;
+    grid.build(bricks, scale, size);
+    std::uniform_int_distribution<int> corner(-100, 900);
+    std::uniform_int_distribution<int> side(1, 120);
+    for (int i = 0; i < 300; ++i) {
+      const QRect box(corner(random), corner(random), side(random), side(random));
+      const std::vector<std::uint16_t> near = grid.near(box);
+      QVERIFY(std::is_sorted(near.begin(), near.end()));
+      QVERIFY(std::adjacent_find(near.begin(), near.end()) == near.end());
+      for (std::size_t brick = 0; brick < bricks.size(); ++brick) {
+        if (spriteArea(scale, bricks[brick]).intersects(box))
+          QVERIFY(std::binary_search(near.begin(), near.end(), brick));
+      }
+    }
   }
 
   // Catches a brick hit that redraws the whole backdrop: only its box and the score's row.
@@ -237,11 +280,11 @@ class CanvasTest : public QObject {
     const QSize size(800, 600);
     const TwipScale scale = TwipScale::fit(size);
     BackdropCache backdrop;
-    QCOMPARE(backdrop.follow(game, size, 1), QRegion(QRect(QPoint(0, 0), size)));
-    QVERIFY(backdrop.follow(game, size, 1).isEmpty());
+    QCOMPARE(backdrop.follow(game, size), QRegion(QRect(QPoint(0, 0), size)));
+    QVERIFY(backdrop.follow(game, size).isEmpty());
 
     game.hos(HitSide::up, 1);
-    const QRegion changed = backdrop.follow(game, size, 1);
+    const QRegion changed = backdrop.follow(game, size);
     Sprite knockedOut = game.window.Box[1];
     knockedOut.Visible = true;  // where it was
     QVERIFY(changed.contains(spriteArea(scale, knockedOut)));
@@ -249,7 +292,7 @@ class CanvasTest : public QObject {
     const Label& score = game.window.lblScore;
     QVERIFY(
         changed.contains(scale.rect(score.Left, score.Top, score.Width, score.Height).toRect()));
-    QVERIFY(backdrop.follow(game, size, 1).isEmpty());
+    QVERIFY(backdrop.follow(game, size).isEmpty());
   }
 
   // Catches kept captions that go stale or land off their place: drawn through one kept set of
@@ -295,6 +338,30 @@ class CanvasTest : public QObject {
                                                  .arg(step.size.height())
                                                  .arg(step.ratio)));
     }
+  }
+
+  // Catches an intro drawn at another scale than the playfield that follows it: the menu bar's
+  // height, found without making one, is the main window's.
+  void expectedMenuBarIsAsHighAsTheMainWindows() {
+    Shell s;
+    MainWindow& main = s.shell->mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(MainWindow::expectedMenuBarHeight(), main.menuBar()->height());
+  }
+
+  // Catches a window icon stretched from another size than the one the window manager asks
+  // for: every size offered comes from its own rendering, and any other from a larger one.
+  void programIconDrawsEachSizeFromItsOwnRendering() {
+    const QIcon icon = programIcon();
+    for (const QSize& size : icon.availableSizes()) {
+      const QImage rendering(
+          QString(":/icons/hicolor/%1x%1/apps/example.telvex.Korvelin.png").arg(size.width()));
+      QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               rendering.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    QCOMPARE(icon.availableSizes().size(), 6);
+    QCOMPARE(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
   }
 
   // "bye bye" shows only when Stop has made it visible.

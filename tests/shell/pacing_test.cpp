@@ -9,6 +9,13 @@
 using namespace korvelin;
 using korvelin::testing::Shell;
 
+namespace {
+
+constexpr std::int64_t kPassNs = 10'000'000;     // 100 passes a second
+constexpr std::int64_t kRefreshNs = 16'666'667;  // a 60 Hz screen
+
+}  // namespace
+
 class PacingTest : public QObject {
   Q_OBJECT
 
@@ -44,6 +51,26 @@ class PacingTest : public QObject {
     game.menu(MenuId::mnuOpnieuw);
     scheduler.sync();
     QCOMPARE(scheduler.timer().interval(), 100);
+  }
+
+  // Catches a key that puts the next pass off: the time since the last pass still counts, so
+  // a key acts at the pass that was due anyway.
+  void anInputBetweenPassesKeepsTheNextPassDue() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    PassScheduler& scheduler = s.shell->scheduler();
+    game.menu(MenuId::mnuStart);
+    scheduler.sync();
+    s.clock.advanceMs(10);
+    scheduler.wake();
+    const std::uint64_t passes = game.passesRun();
+    s.clock.advanceMs(6.5);
+    game.keyDown(kKeyLeft);
+    scheduler.sync();
+    QCOMPARE(scheduler.timer().interval(), 4);
+    s.clock.advanceMs(4);
+    scheduler.wake();
+    QCOMPARE(game.passesRun(), passes + 1);
   }
 
   // Catches a stall that turns into a burst of passes, or passes run while no game runs.
@@ -152,30 +179,93 @@ class PacingTest : public QObject {
     QCOMPARE(frames.count(), 0);
   }
 
+  // Catches a key's pass shown at the next refresh tick rather than at once, or frames sent
+  // faster than the screen's refresh while the paddle moves.
+  void aKeysPassGoesOutAtOnce() {
+    Shell s;
+    frmMorvane& game = s.shell->game();
+    game.menu(MenuId::mnuStart);
+    PlayfieldView view(game, s.clock);
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const std::int64_t interval = s.shell->scheduler().passIntervalNs();
+    s.runPasses(1);  // the ball on the paddle
+    view.passed(s.clock.now, interval);
+    for (; view.frameTimer().isActive(); s.clock.advanceMs(10)) view.frame();
+    s.clock.advanceMs(100);
+    QSignalSpy frames(&view, &PlayfieldView::frameDrawn);
+
+    game.keyDown(kKeyRight);
+    s.runPasses(1);
+    view.passed(s.clock.now, interval);
+    QCOMPARE(frames.count(), 1);
+    // The next pass comes within a refresh of that frame: the frame clock shows it.
+    s.runPasses(1);
+    view.passed(s.clock.now, interval);
+    QCOMPARE(frames.count(), 1);
+    QVERIFY(view.frameTimer().isActive());
+  }
+
   // Catches a ball that stutters when passes run early to share a frame's wake-up: each frame
   // still shows the ball where it was one pass interval before, on a straight even path.
   void earlyPassesStillDrawAnEvenPath() {
     MainWindowDesign window;
     MotionSmoother smoother;
-    constexpr std::int64_t kInterval = 10'000'000;
-    constexpr std::int64_t kFrame = 16'666'667;
     constexpr float kStep = 40;  // twips a pass
     smoother.placed(window, false);
     const float start = window.imgBalletje.Left;
-    std::int64_t nextDue = kInterval;
-    for (std::int64_t frame = kFrame; frame < 60 * kFrame; frame += kFrame) {
+    std::int64_t nextDue = kPassNs;
+    for (std::int64_t frame = kRefreshNs; frame < 60 * kRefreshNs; frame += kRefreshNs) {
       // Passes fall due on their own before the frame, or ride along with it when due within
       // half a frame, one at most.
-      for (bool early = false; !early && nextDue <= frame + kFrame / 2; nextDue += kInterval) {
+      for (bool early = false; !early && nextDue <= frame + kRefreshNs / 2; nextDue += kPassNs) {
         early = nextDue > frame;
         window.imgBalletje.Left += kStep;
-        smoother.passed(window, false, nextDue, kInterval);
+        smoother.passed(window, false, nextDue, kPassNs);
       }
-      const double expected = start + kStep * double(frame - kInterval) / kInterval;
+      const double expected = start + kStep * double(frame - kPassNs) / kPassNs;
       QVERIFY2(std::abs(smoother.ball(frame).Left - expected) < 0.01,
                qPrintable(QString("%1 at %2").arg(smoother.ball(frame).Left).arg(expected)));
       QVERIFY(smoother.sliding(frame));
     }
+  }
+
+  // Catches a key shown late, or what it moves drawn unevenly while it is held: the paddle and
+  // the ball held on it are drawn from their newest pass on, along an even path; once passes
+  // stop coming (a box, Stop) they are drawn where the game has them.
+  void whatKeysMoveIsNeverDrawnBehindTheNewestPass() {
+    MainWindowDesign window;
+    MotionSmoother smoother;
+    constexpr float kStep = 200;  // twips a pass
+    smoother.placed(window, true);
+    const float paddleStart = window.imgPaletje.Left;
+    const float ballStart = window.imgBalletje.Left;
+    std::int64_t nextDue = kPassNs;
+    for (std::int64_t frame = kPassNs + kRefreshNs / 5; frame < 40 * kRefreshNs;
+         frame += kRefreshNs) {
+      for (; nextDue <= frame; nextDue += kPassNs) {
+        window.imgPaletje.Left += kStep;
+        window.imgBalletje.Left += kStep;
+        smoother.passed(window, true, nextDue, kPassNs);
+      }
+      const double along = kStep * double(frame) / kPassNs;
+      QVERIFY(smoother.paddle(frame).Left >= window.imgPaletje.Left);
+      QVERIFY2(std::abs(smoother.paddle(frame).Left - (paddleStart + along)) < 0.01,
+               qPrintable(QString::number(smoother.paddle(frame).Left)));
+      QVERIFY(std::abs(smoother.ball(frame).Left - (ballStart + along)) < 0.01);
+      QVERIFY(smoother.keysMoved());
+      QVERIFY(smoother.sliding(frame));
+    }
+    const std::int64_t lastPass = nextDue - kPassNs;
+    QCOMPARE(smoother.paddle(lastPass + 2 * kPassNs).Left, window.imgPaletje.Left);
+    QVERIFY(!smoother.sliding(lastPass + 2 * kPassNs));
+
+    // The key let go: the pass that stops the paddle shows it where it stopped.
+    smoother.passed(window, true, nextDue, kPassNs);
+    QVERIFY(!smoother.keysMoved());
+    QCOMPARE(smoother.paddle(nextDue).Left, window.imgPaletje.Left);
+    QVERIFY(!smoother.sliding(nextDue));
   }
 
   // Catches drawing that lags or jumps: a slide between passes, but a jump drawn at once.

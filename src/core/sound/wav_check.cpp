@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/wav_check.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <string_view>
@@ -21,19 +22,32 @@ std::uint16_t little16(const char* bytes) {
   return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
 }
 
-// The sample formats the audio layer decodes: integer PCM of 8, 16 or 32 bits, 32-bit float.
-bool decodable(std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
-               std::uint16_t bits) {
+// The sample formats the audio layer plays: integer PCM of 8, 16 or 32 bits, 32-bit float.
+std::optional<WavSound::Samples> playable(std::uint16_t format, std::uint16_t channels,
+                                          std::uint32_t rate, std::uint16_t bits) {
   constexpr std::uint16_t kPcm = 1;
   constexpr std::uint16_t kFloat = 3;
-  const bool samples = (format == kPcm && (bits == 8 || bits == 16 || bits == 32)) ||
-                       (format == kFloat && bits == 32);
-  return samples && channels >= 1 && channels <= 2 && rate > 0 && rate <= 192'000;
+  if (channels < 1 || channels > 2 || rate == 0 || rate > 192'000)
+    return std::nullopt;
+  if (format == kFloat && bits == 32)
+    return WavSound::Samples::Float32;
+  if (format != kPcm)
+    return std::nullopt;
+  switch (bits) {
+    case 8:
+      return WavSound::Samples::Unsigned8;
+    case 16:
+      return WavSound::Samples::Signed16;
+    case 32:
+      return WavSound::Samples::Signed32;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
 
-std::optional<std::string> wavProblem(const std::filesystem::path& path) {
+std::variant<WavSound, std::string> readWavHeaders(const std::filesystem::path& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error)
@@ -46,7 +60,7 @@ std::optional<std::string> wavProblem(const std::filesystem::path& path) {
       std::string_view(riff.data() + 8, 4) != "WAVE") {
     return "is not a WAV file";
   }
-  bool formatSeen = false;
+  std::optional<WavSound> sound;
   std::uint16_t frameBytes = 0;
   std::array<char, 8> chunk{};
   while (in.read(chunk.data(), chunk.size())) {
@@ -58,22 +72,35 @@ std::optional<std::string> wavProblem(const std::filesystem::path& path) {
       if (length < format.size() || !in.read(format.data(), format.size()))
         return "has a broken format header";
       const std::uint16_t channels = little16(format.data() + 2);
+      const std::uint32_t rate = little32(format.data() + 4);
       const std::uint16_t bits = little16(format.data() + 14);
-      if (!decodable(little16(format.data()), channels, little32(format.data() + 4), bits))
+      const auto samples = playable(little16(format.data()), channels, rate, bits);
+      if (!samples)
         return "holds sound in a format the game cannot play";
-      formatSeen = true;
+      sound = WavSound{*samples, channels, rate};
       frameBytes = static_cast<std::uint16_t>(channels * bits / 8);
     } else if (id == "data") {
-      if (!formatSeen)
+      if (!sound)
         return "has its sound before its format header";
-      if (length < frameBytes || static_cast<std::uintmax_t>(start) + frameBytes > size)
+      const auto offset = static_cast<std::uintmax_t>(start);
+      if (length < frameBytes || offset + frameBytes > size)
         return "holds no sound";
-      return std::nullopt;
+      sound->dataOffset = offset;
+      const std::uintmax_t bytes = std::min<std::uintmax_t>(length, size - offset);
+      sound->dataBytes = bytes - bytes % frameBytes;
+      return *sound;
     }
     // Chunks are padded to an even length.
     in.seekg(start + length + (length & 1));
   }
   return "holds no sound";
+}
+
+std::optional<std::string> wavProblem(const std::filesystem::path& path) {
+  auto headers = readWavHeaders(path);
+  if (auto* problem = std::get_if<std::string>(&headers))
+    return std::move(*problem);
+  return std::nullopt;
 }
 
 }  // namespace korvelin
