@@ -221,7 +221,7 @@ play() {
     step "$name farewell-opens" wait_until has_window '^ZELMO FRAVIK$'
     shot "$name-8-farewell"
   fi
-  wait_for_exit "$game" 10
+  wait_for_exit "$game"
   step "$name ends-with-status-0" test "$exit_status" = 0
   # A keyboard taken away gets two wl_keyboard.leave events from sway 1.7 (seen with
   # WAYLAND_DEBUG=1), and the toolkit notes the second as a compositor bug: that note is sway's,
@@ -231,27 +231,22 @@ play() {
   unexpected_lines "$err.game"
 }
 
-# Each window of the game closed by the compositor as soon as it is there: the intro hands over
-# at once, the main window's close is Stop, the farewell's ends the game before its timer.
+# Each window of the game closed by the compositor as soon as it is there: the intro hands over,
+# the main window's close is Stop, the farewell's ends the game. That each close acts at once,
+# not at its window's timer, is a matter of time a loaded machine cannot judge: the windows'
+# ui test checks it (windowManagerCloseOfEachWindow).
 close_each() {
   local err=$out/closed-game.err game
   start_as_user env QT_QPA_PLATFORM=wayland "$work/korvelin" >/dev/null 2>"$err"
   game=$started
   step "closed intro" wait_until has_window "$box_title"
-  local seen_ms=$(($(date +%s%N) / 1000000))
   as_user swaymsg -q "[title=\"$box_title\"] kill"
   step "closed main-window" wait_until has_window "$main_title"
-  # Its timer, started before it was seen, would hand over 3 s after that at the earliest.
-  step "closed intro-hands-over-before-its-timer" \
-    test $(($(date +%s%N) / 1000000 - seen_ms)) -lt 2500
-  local closed
   as_user swaymsg -q "[title=\"$main_title\"] kill"
   step "closed farewell" wait_until has_window '^ZELMO FRAVIK$'
   as_user swaymsg -q '[title="^ZELMO FRAVIK$"] kill'
-  closed=$SECONDS
-  wait_for_exit "$game" 5
+  wait_for_exit "$game"
   step "closed ends-with-status-0" test "$exit_status" = 0
-  step "closed farewell-ends-at-once" test $((SECONDS - closed)) -le 2
   step "closed no-warnings" quiet "$err"
   unexpected_lines "$err"
 }
@@ -274,7 +269,7 @@ edit() {
   step "$name test-play-ends" wait_until no_window '^ZELMO FRAVIK'
   step "$name test-play-closed-back-in-editor" wait_until focused "$editor_title"
   as_user swaymsg -q "[title=\"$editor_title\"] kill"
-  wait_for_exit "$editor" 10
+  wait_for_exit "$editor"
   step "$name editor-ends-with-status-0" test "$exit_status" = 0
   step "$name editor-no-warnings" quiet "$err"
   unexpected_lines "$err"
