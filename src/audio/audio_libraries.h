@@ -28,6 +28,7 @@
   F(pa_stream_set_write_callback)   \
   F(pa_stream_write)                \
   F(pa_stream_drain)                \
+  F(pa_operation_cancel)            \
   F(pa_operation_unref)             \
   F(pa_usec_to_bytes)
 

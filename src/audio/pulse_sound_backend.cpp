@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "text/error_line.h"
 
@@ -150,6 +151,12 @@ void PulseSoundBackend::open(Playback& playback) {
 void PulseSoundBackend::endPlayback() {
   if (!current_)
     return;
+  // A drain still under way calls back even when its stream is gone, into a playback that is
+  // gone too: cancelled, it never calls.
+  if (pa_operation* draining = current_->draining) {
+    libraries_->pa_operation_cancel(draining);
+    libraries_->pa_operation_unref(draining);
+  }
   if (pa_stream* stream = current_->stream) {
     // Unhooked first: a stream that is disconnected calls back no more, and drops what waits.
     libraries_->pa_stream_set_state_callback(stream, nullptr, nullptr);
@@ -203,14 +210,14 @@ void PulseSoundBackend::moreWanted(pa_stream* stream, std::size_t bytes, void* p
   // All of it handed over: once it has played, the stream goes, and with it the server's
   // reason to keep the sound card awake.
   libraries.pa_stream_set_write_callback(stream, nullptr, nullptr);
-  if (pa_operation* draining = libraries.pa_stream_drain(stream, drained, playback))
-    libraries.pa_operation_unref(draining);
+  self.draining = libraries.pa_stream_drain(stream, drained, playback);
 }
 
+// Only the current playback is drained: ending one cancels its drain.
 void PulseSoundBackend::drained(pa_stream* /*stream*/, int /*success*/, void* playback) {
   auto& self = *static_cast<Playback*>(playback);
-  if (self.backend->current_.get() == &self)
-    self.backend->endPlayback();
+  self.backend->libraries_->pa_operation_unref(std::exchange(self.draining, nullptr));
+  self.backend->endPlayback();
 }
 
 }  // namespace korvelin

@@ -42,7 +42,8 @@ class PulseSoundBackend : public SoundBackend {
     std::uint64_t number;
     std::shared_ptr<const SoundClip> clip;
     pa_stream* stream = nullptr;
-    std::size_t written = 0;  // bytes handed to the server
+    std::size_t written = 0;           // bytes handed to the server
+    pa_operation* draining = nullptr;  // calls back into this playback until cancelled
   };
 
   // The rest runs with the main loop's lock held.

@@ -47,8 +47,7 @@ std::string folderFault(const std::filesystem::path& folder) {
     return "not a folder; the level files are looked for in a folder";
   // A folder without search permission hides its files: that, not nine missing files, is the
   // fault.
-  std::filesystem::status(folder / ".", error);
-  if (error)
+  if (!std::filesystem::exists(folder / ".", error))
     return "the folder cannot be looked into: " + error.message();
   return {};
 }
