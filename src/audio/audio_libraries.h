@@ -5,32 +5,34 @@
 #include <pulse/pulseaudio.h>
 
 // The PulseAudio client calls the game plays its sounds with.
-#define KORVELIN_AUDIO_FUNCTIONS(F) \
-  F(pa_threaded_mainloop_new)       \
-  F(pa_threaded_mainloop_free)      \
-  F(pa_threaded_mainloop_start)     \
-  F(pa_threaded_mainloop_stop)      \
-  F(pa_threaded_mainloop_lock)      \
-  F(pa_threaded_mainloop_unlock)    \
-  F(pa_threaded_mainloop_get_api)   \
-  F(pa_context_new)                 \
-  F(pa_context_unref)               \
-  F(pa_context_connect)             \
-  F(pa_context_disconnect)          \
-  F(pa_context_get_state)           \
-  F(pa_context_set_state_callback)  \
-  F(pa_stream_new)                  \
-  F(pa_stream_unref)                \
-  F(pa_stream_connect_playback)     \
-  F(pa_stream_disconnect)           \
-  F(pa_stream_get_state)            \
-  F(pa_stream_set_state_callback)   \
-  F(pa_stream_set_write_callback)   \
-  F(pa_stream_write)                \
-  F(pa_stream_drain)                \
-  F(pa_operation_cancel)            \
-  F(pa_operation_unref)             \
-  F(pa_usec_to_bytes)
+#define KORVELIN_AUDIO_FUNCTIONS(F)       \
+  F(pa_threaded_mainloop_new)             \
+  F(pa_threaded_mainloop_free)            \
+  F(pa_threaded_mainloop_start)           \
+  F(pa_threaded_mainloop_stop)            \
+  F(pa_threaded_mainloop_lock)            \
+  F(pa_threaded_mainloop_unlock)          \
+  F(pa_threaded_mainloop_get_api)         \
+  F(pa_context_new)                       \
+  F(pa_context_unref)                     \
+  F(pa_context_connect)                   \
+  F(pa_context_disconnect)                \
+  F(pa_context_get_state)                 \
+  F(pa_context_set_state_callback)        \
+  F(pa_context_drain)                     \
+  F(pa_context_play_sample_with_proplist) \
+  F(pa_context_kill_sink_input)           \
+  F(pa_context_remove_sample)             \
+  F(pa_stream_new)                        \
+  F(pa_stream_unref)                      \
+  F(pa_stream_connect_upload)             \
+  F(pa_stream_finish_upload)              \
+  F(pa_stream_get_state)                  \
+  F(pa_stream_set_state_callback)         \
+  F(pa_stream_set_write_callback)         \
+  F(pa_stream_write)                      \
+  F(pa_operation_get_state)               \
+  F(pa_operation_unref)
 
 namespace korvelin {
 

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/pulse_sound_backend.h"
 
-#include <algorithm>
-#include <optional>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "text/error_line.h"
@@ -12,15 +14,12 @@ namespace korvelin {
 
 namespace {
 
-// The stream's buffer: short, so that the server starts an effect within a few milliseconds.
-constexpr pa_usec_t kBufferUs = 20'000;
-
 class PulseEffect : public SoundEffect {
  public:
-  PulseEffect(PulseSoundBackend& backend, std::shared_ptr<const SoundClip> clip)
-      : backend_(backend), clip_(std::move(clip)) {}
+  PulseEffect(PulseSoundBackend& backend, PulseSoundBackend::Sample& sample)
+      : backend_(backend), sample_(sample) {}
 
-  void play() override { playback_ = backend_.play(clip_); }
+  void play() override { playback_ = backend_.play(sample_); }
   void stop() override {
     if (playback_)
       backend_.stop(*playback_);
@@ -28,7 +27,7 @@ class PulseEffect : public SoundEffect {
 
  private:
   PulseSoundBackend& backend_;
-  std::shared_ptr<const SoundClip> clip_;
+  PulseSoundBackend::Sample& sample_;
   std::optional<std::uint64_t> playback_;
 };
 
@@ -62,20 +61,66 @@ class Locked {
   pa_threaded_mainloop* loop_;
 };
 
+// Lets go of what an answer from the server would have been handed to: nothing waits for one.
+void forget(const AudioLibraries& libraries, pa_operation* operation) {
+  if (operation != nullptr)
+    libraries.pa_operation_unref(operation);
+}
+
 }  // namespace
 
 PulseSoundBackend::~PulseSoundBackend() {
   if (loop_ == nullptr)
     return;
+  leaveServer();
   {
     const Locked locked(*libraries_, loop_);
-    endPlayback();
     libraries_->pa_context_set_state_callback(context_, nullptr, nullptr);
+    for (auto& [path, sample] : samples_) {
+      if (sample->upload != nullptr) {
+        libraries_->pa_stream_set_state_callback(sample->upload, nullptr, nullptr);
+        libraries_->pa_stream_set_write_callback(sample->upload, nullptr, nullptr);
+        libraries_->pa_stream_unref(sample->upload);
+      }
+    }
     libraries_->pa_context_disconnect(context_);
     libraries_->pa_context_unref(context_);
   }
   libraries_->pa_threaded_mainloop_stop(loop_);
   libraries_->pa_threaded_mainloop_free(loop_);
+}
+
+// The server would play an effect on, and keep the game's samples in its cache, after the game
+// has gone: it is told to end the one and forget the others. A server that has not answered
+// within a quarter of a second is not waited for further.
+void PulseSoundBackend::leaveServer() {
+  pa_operation* answered = nullptr;
+  {
+    const Locked locked(*libraries_, loop_);
+    endPlayback();
+    for (auto& [path, sample] : samples_) {
+      if (sample->inServer) {
+        forget(*libraries_, libraries_->pa_context_remove_sample(context_, sample->name.c_str(),
+                                                                 nullptr, nullptr));
+      }
+    }
+    // Done once the server has answered all that was asked.
+    answered = libraries_->pa_context_drain(context_, nullptr, nullptr);
+  }
+  if (answered == nullptr)
+    return;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  for (;;) {
+    {
+      const Locked locked(*libraries_, loop_);
+      if (libraries_->pa_operation_get_state(answered) != PA_OPERATION_RUNNING ||
+          std::chrono::steady_clock::now() > deadline) {
+        libraries_->pa_operation_unref(answered);
+        return;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void PulseSoundBackend::prepare() {
@@ -102,24 +147,33 @@ std::unique_ptr<SoundEffect> PulseSoundBackend::load(const std::string& path) {
   prepare();
   if (silent_)
     return nullptr;
-  // Read once and kept (a few hundred KiB for all the game's sounds): the pass that asks for a
-  // sound again reads no file.
-  auto [kept, added] = clips_.try_emplace(path);
-  if (added)
-    kept->second = readSoundClip(path);
-  if (!kept->second) {
-    clips_.erase(kept);
+  // Read once (a few hundred KiB for all the game's sounds): the pass that asks for a sound
+  // again reads no file. Only this thread changes the samples, under the lock, which the
+  // server's thread holds to read them.
+  if (const auto kept = samples_.find(path); kept != samples_.end())
+    return std::make_unique<PulseEffect>(*this, *kept->second);
+  auto clip = readSoundClip(path);
+  if (!clip)
     return nullptr;
-  }
-  return std::make_unique<PulseEffect>(*this, kept->second);
+  // Named for this game alone: another game's samples in the same server are not touched.
+  static std::atomic<unsigned> named = 0;
+  auto sample = std::make_unique<Sample>(
+      Sample{this, "korvelin-" + std::to_string(::getpid()) + "-" + std::to_string(++named),
+             std::move(clip)});
+  Sample& added = *sample;
+  const Locked locked(*libraries_, loop_);
+  samples_.emplace(path, std::move(sample));
+  if (libraries_->pa_context_get_state(context_) == PA_CONTEXT_READY)
+    upload(added);
+  return std::make_unique<PulseEffect>(*this, added);
 }
 
-std::uint64_t PulseSoundBackend::play(std::shared_ptr<const SoundClip> clip) {
+std::uint64_t PulseSoundBackend::play(Sample& sample) {
   const Locked locked(*libraries_, loop_);
   endPlayback();
-  current_.reset(new Playback{this, ++playbacks_, std::move(clip)});
-  if (libraries_->pa_context_get_state(context_) == PA_CONTEXT_READY)
-    open(*current_);
+  current_.emplace(Playback{++playbacks_, &sample});
+  if (sample.inServer)
+    ask(*current_);
   return playbacks_;
 }
 
@@ -129,40 +183,37 @@ void PulseSoundBackend::stop(std::uint64_t playback) {
     endPlayback();
 }
 
-void PulseSoundBackend::open(Playback& playback) {
-  const WavSound& form = playback.clip->form;
+void PulseSoundBackend::upload(Sample& sample) {
+  const WavSound& form = sample.clip->form;
   const pa_sample_spec spec{sampleFormat(form.samples), form.rate,
                             static_cast<std::uint8_t>(form.channels)};
-  playback.stream = libraries_->pa_stream_new(context_, "Korvelin", &spec, nullptr);
-  if (playback.stream == nullptr)
-    return endPlayback();
-  libraries_->pa_stream_set_state_callback(playback.stream, streamChanged, &playback);
-  libraries_->pa_stream_set_write_callback(playback.stream, moreWanted, &playback);
-  constexpr std::uint32_t kServersChoice = static_cast<std::uint32_t>(-1);
-  const pa_buffer_attr buffer{
-      kServersChoice, static_cast<std::uint32_t>(libraries_->pa_usec_to_bytes(kBufferUs, &spec)),
-      kServersChoice, kServersChoice, kServersChoice};
-  if (libraries_->pa_stream_connect_playback(playback.stream, nullptr, &buffer,
-                                             PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
-    endPlayback();
+  sample.upload = libraries_->pa_stream_new(context_, sample.name.c_str(), &spec, nullptr);
+  if (sample.upload == nullptr)
+    return;
+  libraries_->pa_stream_set_state_callback(sample.upload, uploadChanged, &sample);
+  libraries_->pa_stream_set_write_callback(sample.upload, uploadWanted, &sample);
+  if (libraries_->pa_stream_connect_upload(sample.upload, sample.clip->bytes.size()) < 0) {
+    libraries_->pa_stream_unref(std::exchange(sample.upload, nullptr));
   }
+}
+
+void PulseSoundBackend::ask(Playback& playback) {
+  playback.asked = true;
+  pa_operation* asked = libraries_->pa_context_play_sample_with_proplist(
+      context_, playback.sample->name.c_str(), nullptr, PA_VOLUME_INVALID, nullptr, started, this);
+  if (asked == nullptr)
+    return;
+  unanswered_.push_back(playback.number);
+  forget(*libraries_, asked);
 }
 
 void PulseSoundBackend::endPlayback() {
   if (!current_)
     return;
-  // A drain still under way calls back even when its stream is gone, into a playback that is
-  // gone too: cancelled, it never calls.
-  if (pa_operation* draining = current_->draining) {
-    libraries_->pa_operation_cancel(draining);
-    libraries_->pa_operation_unref(draining);
-  }
-  if (pa_stream* stream = current_->stream) {
-    // Unhooked first: a stream that is disconnected calls back no more, and drops what waits.
-    libraries_->pa_stream_set_state_callback(stream, nullptr, nullptr);
-    libraries_->pa_stream_set_write_callback(stream, nullptr, nullptr);
-    libraries_->pa_stream_disconnect(stream);
-    libraries_->pa_stream_unref(stream);
+  // Not yet answered, the server's answer ends it when it comes (started()).
+  if (current_->sinkInput != PA_INVALID_INDEX) {
+    forget(*libraries_,
+           libraries_->pa_context_kill_sink_input(context_, current_->sinkInput, nullptr, nullptr));
   }
   current_.reset();
 }
@@ -179,12 +230,14 @@ void PulseSoundBackend::contextChanged(pa_context* context, void* backend) {
   auto& self = *static_cast<PulseSoundBackend*>(backend);
   switch (self.libraries_->pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-      if (self.current_ && self.current_->stream == nullptr)
-        self.open(*self.current_);
+      for (auto& [path, sample] : self.samples_) {
+        if (!sample->inServer && sample->upload == nullptr)
+          self.upload(*sample);
+      }
       break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-      self.endPlayback();
+      self.current_.reset();
       self.sayNoSound("no sound output found");
       break;
     default:
@@ -192,32 +245,48 @@ void PulseSoundBackend::contextChanged(pa_context* context, void* backend) {
   }
 }
 
-void PulseSoundBackend::streamChanged(pa_stream* stream, void* playback) {
-  auto& self = *static_cast<Playback*>(playback);
-  if (self.backend->libraries_->pa_stream_get_state(stream) == PA_STREAM_FAILED)
-    self.backend->endPlayback();
-}
-
-void PulseSoundBackend::moreWanted(pa_stream* stream, std::size_t bytes, void* playback) {
-  auto& self = *static_cast<Playback*>(playback);
-  const AudioLibraries& libraries = *self.backend->libraries_;
-  const char* data = self.clip->bytes.data();
-  const std::size_t given = std::min(bytes, self.clip->bytes.size() - self.written);
-  libraries.pa_stream_write(stream, data + self.written, given, nullptr, 0, PA_SEEK_RELATIVE);
-  self.written += given;
-  if (self.written < self.clip->bytes.size())
+void PulseSoundBackend::uploadChanged(pa_stream* stream, void* sample) {
+  auto& self = *static_cast<Sample*>(sample);
+  PulseSoundBackend& backend = *self.backend;
+  const AudioLibraries& libraries = *backend.libraries_;
+  const pa_stream_state_t state = libraries.pa_stream_get_state(stream);
+  if (state != PA_STREAM_TERMINATED && state != PA_STREAM_FAILED)
     return;
-  // All of it handed over: once it has played, the stream goes, and with it the server's
-  // reason to keep the sound card awake.
+  libraries.pa_stream_set_state_callback(stream, nullptr, nullptr);
   libraries.pa_stream_set_write_callback(stream, nullptr, nullptr);
-  self.draining = libraries.pa_stream_drain(stream, drained, playback);
+  libraries.pa_stream_unref(std::exchange(self.upload, nullptr));
+  // Finished, the upload stream ends, and the sample is the server's; failed, it stays silent.
+  if (state == PA_STREAM_FAILED)
+    return;
+  self.inServer = true;
+  self.clip.reset();
+  if (backend.current_ && backend.current_->sample == &self && !backend.current_->asked)
+    backend.ask(*backend.current_);
 }
 
-// Only the current playback is drained: ending one cancels its drain.
-void PulseSoundBackend::drained(pa_stream* /*stream*/, int /*success*/, void* playback) {
-  auto& self = *static_cast<Playback*>(playback);
-  self.backend->libraries_->pa_operation_unref(std::exchange(self.draining, nullptr));
-  self.backend->endPlayback();
+void PulseSoundBackend::uploadWanted(pa_stream* stream, std::size_t /*bytes*/, void* sample) {
+  auto& self = *static_cast<Sample*>(sample);
+  const AudioLibraries& libraries = *self.backend->libraries_;
+  // The server asks for the whole sample at once, as announced.
+  libraries.pa_stream_set_write_callback(stream, nullptr, nullptr);
+  libraries.pa_stream_write(stream, self.clip->bytes.data(), self.clip->bytes.size(), nullptr, 0,
+                            PA_SEEK_RELATIVE);
+  libraries.pa_stream_finish_upload(stream);
+}
+
+void PulseSoundBackend::started(pa_context* context, std::uint32_t sinkInput, void* backend) {
+  auto& self = *static_cast<PulseSoundBackend*>(backend);
+  if (self.unanswered_.empty())
+    return;
+  const std::uint64_t number = self.unanswered_.front();
+  self.unanswered_.pop_front();
+  if (self.current_ && self.current_->number == number) {
+    self.current_->sinkInput = sinkInput;
+  } else if (sinkInput != PA_INVALID_INDEX) {
+    // Ended before the server had started it.
+    forget(*self.libraries_,
+           self.libraries_->pa_context_kill_sink_input(context, sinkInput, nullptr, nullptr));
+  }
 }
 
 }  // namespace korvelin

@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "audio/audio_libraries.h"
@@ -15,13 +17,13 @@
 namespace korvelin {
 
 // Plays effects on the PulseAudio server, which desktops run (PipeWire answers for it on
-// newer ones). Each file is read once and kept as it holds its samples, which the server takes
-// as they are; each effect gets a stream of its own, which the server starts within a few
-// milliseconds, and a new effect ends the one before. The server's own thread feeds the streams;
-// the game's thread only hands over a clip and never waits for the server. Without the client
-// library or a server the game plays on in silence, which one line on standard error says. The
-// libraries are opened, and the server connected to, when prepared or at the first effect, not at
-// start-up.
+// newer ones). Each file is read once and handed to the server's sample cache, which keeps it
+// as it holds its samples; an effect is then one short request, which the server starts within
+// a few milliseconds and plays to the end from its own memory, so that the game takes no part
+// in feeding it. A new effect ends the one before. The game's thread never waits for the server.
+// Without the client library or a server the game plays on in silence, which one line on
+// standard error says. The libraries are opened, and the server connected to, when prepared or
+// at the first effect, not at start-up.
 class PulseSoundBackend : public SoundBackend {
  public:
   PulseSoundBackend() = default;
@@ -32,28 +34,37 @@ class PulseSoundBackend : public SoundBackend {
   std::unique_ptr<SoundEffect> load(const std::string& path) override;
   void prepare() override;
 
-  // Plays `clip`, ending whatever played; returns the playback's number for stop().
-  std::uint64_t play(std::shared_ptr<const SoundClip> clip);
+  // One sound file in the server's sample cache, or on its way there.
+  struct Sample {
+    PulseSoundBackend* backend;
+    std::string name;                       // the cache's name for it, this game's own
+    std::shared_ptr<const SoundClip> clip;  // held until the server has it
+    pa_stream* upload = nullptr;
+    bool inServer = false;
+  };
+
+  // Plays `sample`, ending whatever played; returns the playback's number for stop().
+  std::uint64_t play(Sample& sample);
   void stop(std::uint64_t playback);
 
  private:
   struct Playback {
-    PulseSoundBackend* backend;
     std::uint64_t number;
-    std::shared_ptr<const SoundClip> clip;
-    pa_stream* stream = nullptr;
-    std::size_t written = 0;           // bytes handed to the server
-    pa_operation* draining = nullptr;  // calls back into this playback until cancelled
+    Sample* sample;
+    bool asked = false;                          // the server has been asked to play it
+    std::uint32_t sinkInput = PA_INVALID_INDEX;  // what the server plays it as, once it says
   };
 
+  void leaveServer();
   // The rest runs with the main loop's lock held.
-  void open(Playback& playback);
+  void upload(Sample& sample);
+  void ask(Playback& playback);
   void endPlayback();
   void sayNoSound(const char* why);
   static void contextChanged(pa_context* context, void* backend);
-  static void streamChanged(pa_stream* stream, void* playback);
-  static void moreWanted(pa_stream* stream, std::size_t bytes, void* playback);
-  static void drained(pa_stream* stream, int success, void* playback);
+  static void uploadChanged(pa_stream* stream, void* sample);
+  static void uploadWanted(pa_stream* stream, std::size_t bytes, void* sample);
+  static void started(pa_context* context, std::uint32_t sinkInput, void* backend);
 
   const AudioLibraries* libraries_ = nullptr;
   bool prepared_ = false;
@@ -61,9 +72,10 @@ class PulseSoundBackend : public SoundBackend {
   pa_context* context_ = nullptr;
   std::atomic<bool> silent_ = false;  // there is nothing to play on
   bool toldNoSound_ = false;
-  std::unique_ptr<Playback> current_;  // waits without a stream until the server answers
+  std::map<std::string, std::unique_ptr<Sample>> samples_;  // by file
+  std::optional<Playback> current_;  // waits unasked until its sample is in the server
   std::uint64_t playbacks_ = 0;
-  std::map<std::string, std::shared_ptr<const SoundClip>> clips_;
+  std::deque<std::uint64_t> unanswered_;  // playbacks asked for, in the order the server answers
 };
 
 }  // namespace korvelin

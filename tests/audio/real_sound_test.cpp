@@ -113,7 +113,7 @@ class RealSoundTest : public QObject {
 
  private slots:
   void initTestCase() {
-    for (const char* tool : {"pulseaudio", "pacat", "parec"}) {
+    for (const char* tool : {"pulseaudio", "pacat", "parec", "pactl"}) {
       if (QStandardPaths::findExecutable(tool).isEmpty())
         QSKIP("PulseAudio is not installed");
     }
@@ -161,6 +161,45 @@ class RealSoundTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(recording_.size() > heard + kRate / 5, 5000);
     QVERIFY(amplitude(recording_, 1320) > 0.2);
     QVERIFY2(amplitude(recording_, 440) < 0.02, "the first sound plays on");
+  }
+
+  // Catches an effect the server starts after the game has already asked for the next: the
+  // server's late answer must not leave it playing beside the new one.
+  void aSoundEndedBeforeTheServerAnsweredStaysSilent() {
+    const QString low = dir_.filePath("low2.wav");
+    const QString high = dir_.filePath("high2.wav");
+    writeTone(low, 520, 3);
+    writeTone(high, 1560, 1);
+    PulseSoundBackend backend;
+    SoundChannel channel(backend);
+    // Both in the server first, so that each is asked for at once.
+    for (const QString& tone : {low, high}) {
+      channel.play(tone.toStdString());
+      QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, tone == low ? 520 : 1560) > 0.2, 5000);
+    }
+    channel.play(low.toStdString());
+    channel.play(high.toStdString());
+    const qsizetype heard = recording_.size();
+    QTRY_VERIFY_WITH_TIMEOUT(recording_.size() > heard + kRate / 2, 5000);
+    QVERIFY(amplitude(recording_, 1560) > 0.2);
+    QVERIFY2(amplitude(recording_, 520) < 0.02, "the sound ended first plays on");
+  }
+
+  // Catches a game that, gone, leaves its effect sounding or its samples in the user's sound
+  // server, which would otherwise keep both.
+  void theEndLeavesNothingInTheServer() {
+    const QString tone = dir_.filePath("end.wav");
+    writeTone(tone, 1040, 10);
+    const QStringList before = cachedSamples();
+    {
+      PulseSoundBackend backend;
+      SoundChannel channel(backend);
+      channel.play(tone.toStdString());
+      QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 1040) > 0.2, 5000);
+      QCOMPARE(cachedSamples().size(), before.size() + 1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 1040) < 0.02, 2000);
+    QCOMPARE(cachedSamples(), before);
   }
 
   void everyFormatTheGameTakesIsHeard_data() {
@@ -249,6 +288,18 @@ class RealSoundTest : public QObject {
   }
 
  private:
+  // The names in the server's sample cache.
+  static QStringList cachedSamples() {
+    QProcess pactl;
+    pactl.start("pactl", {"list", "short", "samples"});
+    pactl.waitForFinished();
+    QStringList names;
+    for (const QString& line :
+         QString(pactl.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+      names << line.section('\t', 1, 1);
+    return names;
+  }
+
   QTemporaryDir dir_;
   QProcess server_;
   QProcess keepAlive_;
