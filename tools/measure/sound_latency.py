@@ -10,8 +10,9 @@ for a sound: `sound-asked NS` on CLOCK_MONOTONIC. The monitor is read through li
 in fragments of FRAGMENT_MS, each timed on arrival on the same clock; a sample's moment is its
 fragment's arrival less the samples after it, so the figures lean late by at most the
 monitor's own delivery. A request counts only where the output can tell its sound apart: no
-other request in the REST_MS before it, silence over the SILENCE_MS before it, and its sound
-heard before the next request.
+other request in the REST_MS before it, silence heard over the SILENCE_MS before it (so not
+before the recording began: a sound under way by then would be taken for its sound), and its
+sound heard before the next request.
 """
 
 import array
@@ -39,7 +40,8 @@ class BufferAttr(ctypes.Structure):
 
 
 def record(seconds, monitor):
-    """The loud samples heard: their moments in nanoseconds, in order."""
+    """The moment the recording began, and the loud samples heard: their moments in
+    nanoseconds, in order."""
     pulse = ctypes.CDLL(ctypes.util.find_library("pulse-simple"))
     pulse.pa_simple_new.restype = ctypes.c_void_p
     pulse.pa_simple_read.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t,
@@ -57,17 +59,20 @@ def record(seconds, monitor):
     fragment = array.array("h", bytes(samples * 2))
     address, _ = fragment.buffer_info()
     loud = []
+    began = None
     deadline = time.monotonic_ns() + int(seconds * 1e9)
     while time.monotonic_ns() < deadline:
         if pulse.pa_simple_read(stream, address, samples * 2, ctypes.byref(error)) < 0:
             sys.exit(f"recording {monitor} failed: PulseAudio error {error.value}")
         arrived = time.monotonic_ns()
+        if began is None:
+            began = arrived - samples * 10**9 // RATE
         if max(fragment) <= LOUD and min(fragment) >= -LOUD:
             continue
         for i, value in enumerate(fragment):
             if abs(value) > LOUD:
                 loud.append(arrived - (samples - 1 - i) * 10**9 // RATE)
-    return loud
+    return began, loud
 
 
 def requests(game_output):
@@ -75,7 +80,7 @@ def requests(game_output):
         return [int(line.split()[1]) for line in lines if line.startswith("sound-asked ")]
 
 
-def delays_ms(asked, loud):
+def delays_ms(asked, began, loud):
     ms = 10**6
     delays = []
     heard_index = 0
@@ -85,6 +90,8 @@ def delays_ms(asked, loud):
         while heard_index < len(loud) and loud[heard_index] <= at:
             heard_index += 1
         if previous is not None and at - previous < REST_MS * ms:
+            continue
+        if at - SILENCE_MS * ms < began:
             continue
         if heard_index and loud[heard_index - 1] > at - SILENCE_MS * ms:
             continue
@@ -97,9 +104,9 @@ def delays_ms(asked, loud):
     return delays
 
 
-loud = record(float(sys.argv[1]), sys.argv[2])
+began, loud = record(float(sys.argv[1]), sys.argv[2])
 asked = requests(sys.argv[3])
-delays = delays_ms(asked, loud)
+delays = delays_ms(asked, began, loud)
 print(f"{len(delays)} of {len(asked)} sounds told apart", file=sys.stderr)
 for delay in delays:
     print(f"{delay:.2f}")
