@@ -19,7 +19,6 @@
   F(pa_context_disconnect)                \
   F(pa_context_get_state)                 \
   F(pa_context_set_state_callback)        \
-  F(pa_context_drain)                     \
   F(pa_context_play_sample_with_proplist) \
   F(pa_context_kill_sink_input)           \
   F(pa_context_remove_sample)             \

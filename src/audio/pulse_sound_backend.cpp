@@ -94,28 +94,33 @@ PulseSoundBackend::~PulseSoundBackend() {
 // has gone: it is told to end the one and forget the others. A server that has not answered
 // within a quarter of a second is not waited for further.
 void PulseSoundBackend::leaveServer() {
-  pa_operation* answered = nullptr;
+  // The server answers in the order asked: the last answer comes after all the others.
+  pa_operation* last = nullptr;
+  const auto asked = [&](pa_operation* operation) {
+    if (operation != nullptr) {
+      forget(*libraries_, last);
+      last = operation;
+    }
+  };
   {
     const Locked locked(*libraries_, loop_);
-    endPlayback();
+    asked(endPlayback());
     for (auto& [path, sample] : samples_) {
       if (sample->inServer) {
-        forget(*libraries_, libraries_->pa_context_remove_sample(context_, sample->name.c_str(),
-                                                                 nullptr, nullptr));
+        asked(
+            libraries_->pa_context_remove_sample(context_, sample->name.c_str(), nullptr, nullptr));
       }
     }
-    // Done once the server has answered all that was asked.
-    answered = libraries_->pa_context_drain(context_, nullptr, nullptr);
   }
-  if (answered == nullptr)
+  if (last == nullptr)
     return;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
   for (;;) {
     {
       const Locked locked(*libraries_, loop_);
-      if (libraries_->pa_operation_get_state(answered) != PA_OPERATION_RUNNING ||
+      if (libraries_->pa_operation_get_state(last) != PA_OPERATION_RUNNING ||
           std::chrono::steady_clock::now() > deadline) {
-        libraries_->pa_operation_unref(answered);
+        libraries_->pa_operation_unref(last);
         return;
       }
     }
@@ -170,7 +175,7 @@ std::unique_ptr<SoundEffect> PulseSoundBackend::load(const std::string& path) {
 
 std::uint64_t PulseSoundBackend::play(Sample& sample) {
   const Locked locked(*libraries_, loop_);
-  endPlayback();
+  forget(*libraries_, endPlayback());
   current_.emplace(Playback{++playbacks_, &sample});
   if (sample.inServer)
     ask(*current_);
@@ -180,7 +185,7 @@ std::uint64_t PulseSoundBackend::play(Sample& sample) {
 void PulseSoundBackend::stop(std::uint64_t playback) {
   const Locked locked(*libraries_, loop_);
   if (current_ && current_->number == playback)
-    endPlayback();
+    forget(*libraries_, endPlayback());
 }
 
 void PulseSoundBackend::upload(Sample& sample) {
@@ -207,15 +212,15 @@ void PulseSoundBackend::ask(Playback& playback) {
   forget(*libraries_, asked);
 }
 
-void PulseSoundBackend::endPlayback() {
-  if (!current_)
-    return;
+pa_operation* PulseSoundBackend::endPlayback() {
+  pa_operation* ending = nullptr;
   // Not yet answered, the server's answer ends it when it comes (started()).
-  if (current_->sinkInput != PA_INVALID_INDEX) {
-    forget(*libraries_,
-           libraries_->pa_context_kill_sink_input(context_, current_->sinkInput, nullptr, nullptr));
+  if (current_ && current_->sinkInput != PA_INVALID_INDEX) {
+    ending =
+        libraries_->pa_context_kill_sink_input(context_, current_->sinkInput, nullptr, nullptr);
   }
   current_.reset();
+  return ending;
 }
 
 void PulseSoundBackend::sayNoSound(const char* why) {

@@ -59,7 +59,8 @@ class PulseSoundBackend : public SoundBackend {
   // The rest runs with the main loop's lock held.
   void upload(Sample& sample);
   void ask(Playback& playback);
-  void endPlayback();
+  // Returns the server's answer to the end, if it is asked to end anything.
+  pa_operation* endPlayback();
   void sayNoSound(const char* why);
   static void contextChanged(pa_context* context, void* backend);
   static void uploadChanged(pa_stream* stream, void* sample);

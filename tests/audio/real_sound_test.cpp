@@ -143,46 +143,41 @@ class RealSoundTest : public QObject {
     }
   }
 
-  // Catches silence where a sound should play, and two sounds heard at once.
+  void aNewSoundCutsOffTheOld_data() {
+    QTest::addColumn<bool>("oldHeard");
+    QTest::newRow("once the old is heard") << true;
+    QTest::newRow("before the server has answered for the old") << false;
+  }
+
+  // Catches silence where a sound should play, two sounds heard at once, and an effect the
+  // server starts after the game has asked for the next, whose late answer must not leave it
+  // playing beside the new one.
   void aNewSoundCutsOffTheOld() {
-    const QString low = dir_.filePath("low.wav");
-    const QString high = dir_.filePath("high.wav");
+    QFETCH(bool, oldHeard);
+    const QString low = dir_.filePath(QString("low-%1.wav").arg(oldHeard));
+    const QString high = dir_.filePath(QString("high-%1.wav").arg(oldHeard));
     writeTone(low, 440, 3);
     writeTone(high, 1320, 1);
     PulseSoundBackend backend;
     SoundChannel channel(backend);
+    if (!oldHeard) {
+      // Both in the server first, so that each is asked for at once.
+      for (const QString& tone : {low, high}) {
+        channel.play(tone.toStdString());
+        QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, tone == low ? 440 : 1320) > 0.2, 5000);
+      }
+    }
 
     channel.play(low.toStdString());
-    QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 440) > 0.2, 5000);
+    if (oldHeard)
+      QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 440) > 0.2, 5000);
     channel.play(high.toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, 1320) > 0.2, 5000);
-    // A tenth of a second later, only the new sound is heard.
+    // A fifth of a second later, only the new sound is heard.
     const qsizetype heard = recording_.size();
     QTRY_VERIFY_WITH_TIMEOUT(recording_.size() > heard + kRate / 5, 5000);
     QVERIFY(amplitude(recording_, 1320) > 0.2);
     QVERIFY2(amplitude(recording_, 440) < 0.02, "the first sound plays on");
-  }
-
-  // Catches an effect the server starts after the game has already asked for the next: the
-  // server's late answer must not leave it playing beside the new one.
-  void aSoundEndedBeforeTheServerAnsweredStaysSilent() {
-    const QString low = dir_.filePath("low2.wav");
-    const QString high = dir_.filePath("high2.wav");
-    writeTone(low, 520, 3);
-    writeTone(high, 1560, 1);
-    PulseSoundBackend backend;
-    SoundChannel channel(backend);
-    // Both in the server first, so that each is asked for at once.
-    for (const QString& tone : {low, high}) {
-      channel.play(tone.toStdString());
-      QTRY_VERIFY_WITH_TIMEOUT(amplitude(recording_, tone == low ? 520 : 1560) > 0.2, 5000);
-    }
-    channel.play(low.toStdString());
-    channel.play(high.toStdString());
-    const qsizetype heard = recording_.size();
-    QTRY_VERIFY_WITH_TIMEOUT(recording_.size() > heard + kRate / 2, 5000);
-    QVERIFY(amplitude(recording_, 1560) > 0.2);
-    QVERIFY2(amplitude(recording_, 520) < 0.02, "the sound ended first plays on");
   }
 
   // Catches a game that, gone, leaves its effect sounding or its samples in the user's sound
