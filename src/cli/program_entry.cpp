@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <exception>
 #include <string>
 
@@ -31,6 +32,9 @@ void holdClosedStandardStreams() {
 int runProgram(std::string_view program, std::string_view failure,
                const std::function<int()>& body) {
   holdClosedStandardStreams();
+  // A file grown past `ulimit -f` is a write that fails with EFBIG, which every writer handles
+  // as it handles a full disk, not a signal that ends the program with its work.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return body();
   } catch (const std::exception& error) {

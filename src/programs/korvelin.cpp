@@ -5,6 +5,7 @@
 #include "cli/options.h"
 #include "cli/program_entry.h"
 #include "cli/program_folder.h"
+#include "cli/start_limits.h"
 #include "cli/windowless_commands.h"
 #include "shell/live_recording.h"
 #include "shell/run_game.h"
@@ -12,6 +13,19 @@
 #include "text/file_problem.h"
 
 namespace {
+
+std::string limitMessage(const korvelin::StartLimit& limit) {
+  const std::string command = std::string(" (ulimit ") + korvelin::ulimitOption(limit.kind) + ")";
+  if (limit.kind == korvelin::StartLimit::Kind::Descriptors) {
+    return "the system allows " + std::to_string(limit.allowed) + " open files" + command +
+           ", and the game needs " + std::to_string(limit.needed);
+  }
+  const auto mib = [](std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; };
+  return std::string(limit.kind == korvelin::StartLimit::Kind::AddressSpace ? "the address space"
+                                                                            : "the data size") +
+         " is limited to " + mib(limit.allowed) + command + ", and the game needs " +
+         mib(limit.needed);
+}
 
 int play(int argc, char* argv[]) {
   // Everything up to the windows works without a display: the arguments are read once, here.
@@ -38,6 +52,12 @@ int play(int argc, char* argv[]) {
       korvelin::printErrorLine("cannot read the level file " + options.playLevel.string() + ": " +
                                *problem);
       return 2;
+    }
+  }
+  if (!options.headless) {
+    if (const auto limit = korvelin::raiseStartLimits()) {
+      korvelin::printErrorLine(limitMessage(*limit));
+      return 1;
     }
   }
   // Checked before any window opens, so that a game is never played for a recording that

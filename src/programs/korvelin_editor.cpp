@@ -16,6 +16,7 @@
 #include "cli/program_entry.h"
 #include "cli/program_folder.h"
 #include "cli/standard_output.h"
+#include "cli/start_limits.h"
 #include "cli/version.h"
 #include "desktop/open_desktop.h"
 #include "editor/editor_window.h"
@@ -64,6 +65,19 @@ std::optional<std::string> folderProblem(const std::filesystem::path& folder) {
   return std::nullopt;
 }
 
+std::string limitMessage(const korvelin::StartLimit& limit) {
+  const std::string command = std::string(" (ulimit ") + korvelin::ulimitOption(limit.kind) + ")";
+  if (limit.kind == korvelin::StartLimit::Kind::Descriptors) {
+    return "het systeem staat " + std::to_string(limit.allowed) + " open bestanden toe" + command +
+           ", en de editor heeft er " + std::to_string(limit.needed) + " nodig";
+  }
+  const auto mib = [](std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; };
+  return std::string(limit.kind == korvelin::StartLimit::Kind::AddressSpace ? "de adresruimte"
+                                                                            : "het datageheugen") +
+         " is beperkt tot " + mib(limit.allowed) + command + ", en de editor heeft " +
+         mib(limit.needed) + " nodig";
+}
+
 int edit(int argc, char* argv[]) {
   // The arguments are read before the application starts, so that help needs no display.
   std::optional<std::filesystem::path> asked;
@@ -95,6 +109,10 @@ int edit(int argc, char* argv[]) {
     return 2;
   }
 
+  if (const auto limit = korvelin::raiseStartLimits()) {
+    korvelin::printErrorLine(limitMessage(*limit), kProgram);
+    return 1;
+  }
   // The command line is read already; the toolkit sees only the program's name.
   int toolkitArgc = 1;
   const auto application = korvelin::openDesktop(
