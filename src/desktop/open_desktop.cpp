@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/open_desktop.h"
 
+#include <wayland-client.h>
+
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,24 +23,40 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
+bool opening = false;
 std::vector<HeldMessage> heldMessages;
 std::string failingProgram;
 std::string failureMessage;
 
-// While the toolkit opens the display, its platform messages wait: on success they are passed
-// on, on failure the one line below says all a player needs.
+// While the toolkit opens the display, every message it and the libraries under it give waits:
+// on success they are passed on, on failure the one line below says all a player needs.
 void whileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     printErrorLine(failureMessage, failingProgram);
     std::fflush(nullptr);
     std::_Exit(1);
   }
-  const std::string_view category = context.category != nullptr ? context.category : "";
-  if (category.starts_with("qt.qpa")) {
-    heldMessages.push_back({type, std::string(category), text});
+  heldMessages.push_back({type, context.category != nullptr ? context.category : "", text});
+}
+
+// Qt falls back to a runtime folder of its own when the session's is missing or open to
+// others, and says so; neither program keeps anything there, so that is no news to a player.
+void passingOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: ")))
+    return;
+  previousHandler(type, context, text);
+}
+
+// The Wayland client library writes its complaints (no runtime folder, no compositor) to
+// standard error itself; they go the way of the toolkit's.
+void waylandLog(const char* format, va_list arguments) {
+  if (!opening) {
+    std::vfprintf(stderr, format, arguments);
     return;
   }
-  previousHandler(type, context, text);
+  char text[512];
+  std::vsnprintf(text, sizeof text, format, arguments);
+  heldMessages.push_back({QtWarningMsg, "wayland", QString::fromLocal8Bit(text).trimmed()});
 }
 
 }  // namespace
@@ -46,12 +65,15 @@ std::unique_ptr<QApplication> openDesktop(int& argc, char** argv, std::string_vi
                                           std::string_view message) {
   failingProgram = program;
   failureMessage = message;
+  opening = true;
+  wl_log_set_handler_client(waylandLog);
   previousHandler = qInstallMessageHandler(whileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(previousHandler);
+  qInstallMessageHandler(passingOn);
+  opening = false;
   for (const HeldMessage& held : heldMessages) {
     const QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
-    previousHandler(held.type, context, held.text);
+    passingOn(held.type, context, held.text);
   }
   heldMessages.clear();
   return application;

@@ -131,5 +131,38 @@ expect_one_error_line editor-help-full 1 \
 expect_one_error_line editor-version-closed 1 'schrijven: Bad file descriptor$' -- \
   sh -c '"$1" --version >&-' - "$editor"
 
+# Environments that point at nothing, and limits the toolkit cannot start under: one line of
+# the program's own, status 1, nothing made; never the libraries' lines or an abort.
+mkdir -m 777 "$work/open-runtime"
+for program in "$korvelin" "$editor"; do
+  name=$(basename "$program")
+  # The game is to record, the editor to edit a folder: neither may make anything.
+  arguments=(--record "$work/empty/limited.replay")
+  [[ $program == "$editor" ]] && arguments=("$work/empty")
+  for setting in "DISPLAY=:99 WAYLAND_DISPLAY=nothing" \
+    "WAYLAND_DISPLAY=nothing XDG_RUNTIME_DIR=$work/open-runtime" \
+    "DISPLAY=:99 WAYLAND_DISPLAY=nothing XDG_SESSION_TYPE=wayland HOME=/nonexistent"; do
+    expect_one_error_line "$name-nothing-at ${setting%% *}" 1 '(graphical desktop|grafisch bureaublad)' -- \
+      env -u XDG_RUNTIME_DIR $setting "$program" "${arguments[@]}"
+  done
+  for descriptors in 6 12 30; do
+    expect_one_error_line "$name-descriptors-$descriptors" 1 "^$name: .* $descriptors .*\(ulimit -n\)" -- \
+      prlimit --nofile="$descriptors" "$program" "${arguments[@]}"
+  done
+  # A soft limit under a hard one that allows enough is raised: on to the missing display.
+  expect_one_error_line "$name-descriptors-raised" 1 '(graphical desktop|grafisch bureaublad)' -- \
+    prlimit --nofile=12:4096 "$program" "${arguments[@]}"
+  # The sanitizers reserve terabytes of address space and cannot run under such a limit.
+  if ! grep -q __asan_init "$program"; then
+    for mib in 150 400 1000; do
+      expect_one_error_line "$name-address-space-$mib" 1 "^$name: .* $mib MiB \(ulimit -v\)" -- \
+        prlimit --as=$((mib << 20)) "$program" "${arguments[@]}"
+    done
+    expect_one_error_line "$name-data-size" 1 "^$name: .* 300 MiB \(ulimit -d\)" -- \
+      prlimit --data=$((300 << 20)) "$program" "${arguments[@]}"
+  fi
+done
+step limits-leave-nothing test -z "$(ls -A "$work/empty")"
+
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]
