@@ -129,7 +129,8 @@ TEST_F(Storage, AWriteProtectedFileIsNamedAndKept) {
   EXPECT_EQ(contents(), kOldLevel);
 }
 
-// A file size limit fails the write as a full disk does, without needing one.
+// A file size limit fails the write as a full disk does, without needing one; the message names
+// the real cause.
 TEST_F(Storage, AFullDiskLeavesTheOldFileWhole) {
   write(kOldLevel);
   rlimit old{};
@@ -142,9 +143,77 @@ TEST_F(Storage, AFullDiskLeavesTheOldFileWhole) {
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_TRUE(message.contains("schijf vol")) << message.toStdString();
+  EXPECT_TRUE(message.contains("File too large")) << message.toStdString();
   EXPECT_EQ(contents(), kOldLevel);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"morvLevel11"});
+}
+
+
+// Catches a save through a link to nothing, which made the file wherever the link pointed.
+TEST_F(Storage, ALinkToNothingIsNeitherFollowedNorReplaced) {
+  const QString target = QDir(folder.path()).filePath("elsewhere/level");
+  ASSERT_TRUE(QFile::link(target, path()));
+  const OpenedLevel opened = openLevel(path());
+  EXPECT_FALSE(opened.savable);
+  EXPECT_TRUE(opened.message.contains("bestaat niet")) << opened.message.toStdString();
+  const QString message = saveLevel(path(), bricks(3));
+  EXPECT_TRUE(message.contains("niets opgeslagen")) << message.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_TRUE(QFileInfo(path()).isSymLink());
+}
+
+// Catches a save that replaced the file with one of the saver's: the owner and group of the
+// file, its mode, a symbolic link to it and its other names all stay. The child saves as the
+// given user: root gives the new file the old owner, anyone else writes into the old file.
+TEST_F(Storage, ASavedFileKeepsItsOwnerGroupModeLinksAndNames) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "needs root to give files to other users";
+  ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+  const QString real = path("real");
+  const struct {
+    const char* name;
+    uid_t saver;
+    const char* through;  // the name saved to
+  } cases[] = {{"root through a link", 0, "link"},
+               {"another user through a link", 1, "link"},
+               {"root through a second name", 0, "second"},
+               {"another user by its own name", 1, "real"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(real);
+    QFile::remove(path("link"));
+    QFile::remove(path("second"));
+    {
+      QFile file(real);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(kOldLevel);
+    }
+    const QByteArray realName = QFile::encodeName(real);
+    ASSERT_EQ(chown(realName.constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(realName.constData(), 0666), 0);
+    ASSERT_TRUE(QFile::link(real, path("link")));
+    ASSERT_EQ(::link(realName.constData(), QFile::encodeName(path("second")).constData()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (c.saver != 0 && (setgid(c.saver) != 0 || setuid(c.saver) != 0))
+        _exit(2);
+      _exit(saveLevel(path(c.through), bricks(2)).isEmpty() ? 0 : 3);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    struct stat after = {};
+    ASSERT_EQ(stat(realName.constData(), &after), 0);
+    EXPECT_EQ(after.st_uid, 65534u);
+    EXPECT_EQ(after.st_gid, 65534u);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_TRUE(QFileInfo(path("link")).isSymLink());
+    for (const char* name : {"real", "link", "second"}) {
+      QFile file(path(name));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(openLevel(path(name)).bricks.size(), 2u) << name;
+    }
+  }
 }
 
 }  // namespace
