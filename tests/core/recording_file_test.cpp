@@ -77,9 +77,28 @@ TEST_F(RecordingFileTest, EachInputIsOnDiskAtOnceAndTheEndReplacesTheTarget) {
   const ReplayParse whole = readReplayFile(target);
   ASSERT_TRUE(whole.replay) << whole.error;
   EXPECT_FALSE(whole.cutShort);
-  EXPECT_EQ(*whole.replay, (Replay{added, 9}));
+  EXPECT_EQ(*whole.replay, (Replay{added, 9, std::nullopt}));
   EXPECT_FALSE(fs::exists(recording->temporaryPath()));
   EXPECT_TRUE(reports.empty());
+}
+
+// Catches a recording of a game played on one level file that does not say which, so that its
+// replay plays the series' levels; and any change to a recording of the series' own levels.
+TEST_F(RecordingFileTest, LevelLineComesRightAfterTheHeaderOnlyForAGameOnOneLevel) {
+  const PlayedLevel level{"/home/ann/my levels/try", {0xfe}};
+  const std::string levelLine =
+      "level sha256:fe" + std::string(62, '0') + " /home/ann/my\\x20levels/try\n";
+  for (const auto& played : {std::optional<PlayedLevel>{}, std::optional(level)}) {
+    std::string error;
+    auto recording = RecordingFile::open(target, {}, error, played);
+    ASSERT_TRUE(recording) << error;
+    addInputs(*recording, 2);
+    const std::string header = played ? "# Korvelin replay\n" + levelLine : "# Korvelin replay\n";
+    // A game cut short names its level as well.
+    EXPECT_EQ(readReplayFile(recording->temporaryPath()).replay->level, played);
+    ASSERT_TRUE(recording->finish(4));
+    EXPECT_EQ(contents(target), header + "0 menu mnuStart\n1 keydown 38\nend 4\n");
+  }
 }
 
 TEST_F(RecordingFileTest, RecordingCutShortEarlierIsKept) {
@@ -239,7 +258,7 @@ TEST_F(FullDiskTest, InputsWaitUntilThereIsRoomAgain) {
   ASSERT_TRUE(recording->finish(50));
   const ReplayParse whole = readReplayFile(target);
   ASSERT_TRUE(whole.replay) << whole.error;
-  EXPECT_EQ(*whole.replay, (Replay{added, 50}));
+  EXPECT_EQ(*whole.replay, (Replay{added, 50, std::nullopt}));
   EXPECT_EQ(reports.size(), 1u);
 }
 

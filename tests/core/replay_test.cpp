@@ -25,6 +25,12 @@ ReplayParse parseText(const std::string& text) {
   return parseReplay(in);
 }
 
+const std::string kDigest(64, 'a');
+// A level line naming `name` as it stands, with the digest of a's.
+std::string levelLine(const std::string& name) {
+  return "level sha256:" + kDigest + " " + name + "\n";
+}
+
 struct BadReplay {
   const char* name;
   std::string text;
@@ -83,7 +89,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"EndBeforeLastEvent", "9 keydown 38\nend 5\n", 2,
                   "the end comes before the last event"},
         BadReplay{"EventAfterEnd", "end 5\n6 keydown 38\n", 2,
-                  "nothing may come after the end line"}),
+                  "nothing may come after the end line"},
+        BadReplay{"EventLineBeyondItsLength", "0 keydown " + std::string(250, '3') + "\n", 1,
+                  "the line is longer than 256 characters: \"0 keydown " + std::string(30, '3') +
+                      "...\""},
+        BadReplay{"LevelAfterTheFirstEvent", "0 menu mnuStart\n" + levelLine("/l") + "end 5\n", 2,
+                  "the level line must come before the first event"},
+        BadReplay{"LevelTwice", levelLine("/l") + "# c\n" + levelLine("/l"), 3,
+                  "the level line comes twice"},
+        BadReplay{"LevelWithoutName", "level sha256:" + kDigest + "\n", 1,
+                  "the level line is \"level\", the level file's digest and its name"},
+        BadReplay{"LevelNameWithABlank", "level sha256:" + kDigest + " /my level\n", 1,
+                  "the level line is \"level\", the level file's digest and its name"},
+        BadReplay{"LevelDigestShort", "level sha256:abc /l\n", 1,
+                  "the level's digest \"sha256:abc\" is not \"sha256:\" and 64 hexadecimal "
+                  "digits"},
+        BadReplay{"LevelDigestNotHexadecimal", "level sha256:" + std::string(63, 'a') + "g /l\n", 1,
+                  "the level's digest \"sha256:" + std::string(33, 'a') +
+                      "...\" is not \"sha256:\" and 64 hexadecimal digits"},
+        BadReplay{"LevelDigestOfAnotherKind", "level md5:" + kDigest + " /l\n", 1,
+                  "the level's digest \"md5:" + std::string(36, 'a') +
+                      "...\" is not \"sha256:\" and 64 hexadecimal digits"},
+        BadReplay{"LevelNameRelative", levelLine("levels/l"), 1,
+                  "the level's file name \"levels/l\" is not absolute"},
+        BadReplay{"LevelNameBackslashAlone", levelLine("/a\\b"), 1,
+                  "the level's file name \"/a\\\\b\" has a backslash that is not \\xNN"},
+        BadReplay{"LevelNameEscapeCutOff", levelLine("/a\\x4"), 1,
+                  "the level's file name \"/a\\\\x4\" has a backslash that is not \\xNN"},
+        BadReplay{"LevelNameWithNul", levelLine("/a\\x00b"), 1,
+                  "the level's file name \"/a\\\\x00b\" holds a NUL byte"},
+        BadReplay{
+            "LevelNameBeyondAnySystem", levelLine("/" + std::string(4095, 'n')), 1,
+            "the level's file name \"/" + std::string(39, 'n') + "...\" is longer than 4095 bytes"},
+        BadReplay{"LevelLineBeyondItsLength", levelLine("/" + std::string(16'500, 'n')), 1,
+                  "the line is longer than 16458 characters: \"level sha256:" +
+                      std::string(27, 'a') + "...\""},
+        // Written with the header, so no crash leaves events after a level line cut short.
+        BadReplay{"LevelLineCutShort", "# Korvelin replay\nlevel sha256:" + kDigest + " /l", 2,
+                  "the level line is cut short"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(BadReplayTest, IsRefusedNamingTheLine) {
@@ -95,16 +138,56 @@ TEST_P(BadReplayTest, IsRefusedNamingTheLine) {
 }
 
 TEST(ReplayFile, WrittenReplayReadsBackTheSame) {
-  const Replay replay{{{0, InputKind::Menu, 0, MenuId::mnuReeks2},
-                       {3, InputKind::KeyDown, kKeyUp},
-                       {3, InputKind::KeyUp, kKeyUp},
-                       {7, InputKind::Menu, 0, MenuId::mnuSnelheid, true},
-                       {8, InputKind::Menu, 0, MenuId::mnuSnelheid, false}},
-                      12};
-  const ReplayParse parse = parseText(formatReplay(replay));
+  Replay replay{{{0, InputKind::Menu, 0, MenuId::mnuReeks2},
+                 {3, InputKind::KeyDown, kKeyUp},
+                 {3, InputKind::KeyUp, kKeyUp},
+                 {7, InputKind::Menu, 0, MenuId::mnuSnelheid, true},
+                 {8, InputKind::Menu, 0, MenuId::mnuSnelheid, false}},
+                12,
+                std::nullopt};
+  const std::string text = formatReplay(replay);
+  const ReplayParse parse = parseText(text);
   ASSERT_TRUE(parse.replay) << parse.error;
   EXPECT_EQ(*parse.replay, replay);
   EXPECT_EQ(formatEvent(*std::next(replay.events.begin(), 3)), "7 menu mnuSnelheid ja");
+
+  // A game played on one level file: the level line comes right after the header.
+  replay.level = PlayedLevel{"/levels/try", {0x01, 0xab}};
+  const std::string withLevel = formatReplay(replay);
+  EXPECT_EQ(withLevel, "# Korvelin replay\nlevel sha256:01ab" + std::string(60, '0') +
+                           " /levels/try\n" + text.substr(kReplayHeader.size()));
+  const ReplayParse again = parseText(withLevel);
+  ASSERT_TRUE(again.replay) << again.error;
+  EXPECT_EQ(*again.replay, replay);
+}
+
+// Catches a level file name that does not come back as the very bytes it was, or that breaks
+// the line or its fields: blanks, line ends, backslashes, controls and bytes that are not UTF-8
+// are escaped; UTF-8 characters stay readable.
+TEST(ReplayFile, LevelFileNameKeepsItsBytes) {
+  const struct {
+    std::string name;
+    std::string field;
+  } cases[] = {
+      {"/home/ann/my levels/l\tx", "/home/ann/my\\x20levels/l\\x09x"},
+      {"/a\nb\r\\c", "/a\\x0ab\\x0d\\x5cc"},
+      {"/caf\xc3\xa9/\xe2\x82\xac/\xf0\x9f\x8e\xae", "/caf\xc3\xa9/\xe2\x82\xac/\xf0\x9f\x8e\xae"},
+      {"/\xe9t\xe9/\xff\x7f", "/\\xe9t\\xe9/\\xff\\x7f"},
+      // Cut off, overlong, a surrogate, beyond U+10FFFF, a C1 control (NEL).
+      {"/\xc3/\xc0\xaf/\xed\xa0\x80/\xf4\x90\x80\x80/\xc2\x85",
+       "/\\xc3/\\xc0\\xaf/\\xed\\xa0\\x80/\\xf4\\x90\\x80\\x80/\\xc2\\x85"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fileNameField(c.name), c.field) << c.name;
+    const ReplayParse parse = parseText(levelLine(c.field) + "0 menu mnuStart\nend 1\n");
+    ASSERT_TRUE(parse.replay && parse.replay->level) << parse.error;
+    EXPECT_EQ(parse.replay->level->file.native(), c.name);
+  }
+  // Escapes are read in either case, as is the digest.
+  const ReplayParse upper = parseText("level sha256:" + std::string(64, 'A') + " /\\xC3\\xA9\n");
+  ASSERT_TRUE(upper.replay && upper.replay->level) << upper.error;
+  EXPECT_EQ(upper.replay->level->file.native(), "/\xc3\xa9");
+  EXPECT_EQ(upper.replay->level->digest, *digestFromText(kDigest));
 }
 
 // What a level author's editor leaves in a file reads as the plain text does.

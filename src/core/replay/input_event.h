@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "game/menu.h"
+#include "replay/played_level.h"
 
 namespace korvelin {
 
@@ -84,10 +86,12 @@ class InputEvents {
   std::uint64_t lastPass_ = 0;
 };
 
-// A whole game's inputs, and the pass count it ran to.
+// A whole game's inputs, the pass count it ran to, and the level it was played on when that was
+// one level file (--play-level) rather than the program folder's series.
 struct Replay {
   InputEvents events;
   std::uint64_t end = 0;
+  std::optional<PlayedLevel> level;
 
   bool operator==(const Replay&) const = default;
 };

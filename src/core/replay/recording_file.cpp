@@ -112,7 +112,8 @@ std::optional<fs::path> RecordingFile::check(const fs::path& requested, std::str
 }
 
 std::unique_ptr<RecordingFile> RecordingFile::open(const fs::path& requested, Report report,
-                                                   std::string& error) {
+                                                   std::string& error,
+                                                   const std::optional<PlayedLevel>& level) {
   const std::optional<fs::path> target = check(requested, error);
   if (!target)
     return nullptr;
@@ -147,7 +148,11 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const fs::path& requested, Re
   // The new recording keeps the permissions of the one it replaces.
   if (struct stat existing = {}; ::stat(target->c_str(), &existing) == 0)
     ::fchmod(file, existing.st_mode & 07777);
-  recording->queue(std::string(kReplayHeader), 0, false);
+  // The header and the level line go out in one write, and the file is only kept with both.
+  std::string header(kReplayHeader);
+  if (level)
+    header += formatLevelLine(*level) + '\n';
+  recording->queue(header, 0, false);
   if (int failure = 0; !recording->writePending(failure))
     return discard(systemReason(failure));
   return recording;

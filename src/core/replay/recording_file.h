@@ -32,10 +32,12 @@ class RecordingFile {
   // reason in `error`.
   static std::optional<std::filesystem::path> check(const std::filesystem::path& target,
                                                     std::string& error);
-  // Checks again, then creates and locks the temporary file. Empty, with the reason in
+  // Checks again, then creates and locks the temporary file, and writes the header: with the
+  // level of a game played on one level file, the line that names it. Empty, with the reason in
   // `error`, when the target cannot be written.
   static std::unique_ptr<RecordingFile> open(const std::filesystem::path& target, Report report,
-                                             std::string& error);
+                                             std::string& error,
+                                             const std::optional<PlayedLevel>& level = {});
   ~RecordingFile();
   RecordingFile(const RecordingFile&) = delete;
   RecordingFile& operator=(const RecordingFile&) = delete;

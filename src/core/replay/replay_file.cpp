@@ -16,8 +16,14 @@ namespace korvelin {
 
 namespace {
 
-// No honest line comes near this; a longer one is refused rather than held in memory whole.
+// No honest event line comes near this; a longer one is refused rather than held in memory
+// whole.
 constexpr std::size_t kMaxLineLength = 256;
+constexpr std::string_view kLevelKeyword = "level";
+constexpr std::string_view kDigestPrefix = "sha256:";
+// The level line names a file: the longest name the system can open, with every byte escaped.
+constexpr std::size_t kMaxLevelLineLength = kLevelKeyword.size() + 1 + kDigestPrefix.size() +
+                                            2 * sizeof(Sha256Digest) + 1 + 4 * kMaxLevelNameBytes;
 // An error message shows this much of a faulty value, so a huge one cannot flood the terminal.
 constexpr std::size_t kMaxQuotedLength = 40;
 
@@ -90,15 +96,50 @@ std::string parseEvent(const std::vector<std::string_view>& fields, InputEvent& 
   return "unknown event " + quotedValue(kind);
 }
 
+// Reads the level line; returns the reason it is refused, or empty.
+std::string parseLevel(const std::vector<std::string_view>& fields, Replay& replay) {
+  if (replay.level)
+    return "the level line comes twice";
+  if (!replay.events.empty())
+    return "the level line must come before the first event";
+  if (fields.size() != 3)
+    return "the level line is \"level\", the level file's digest and its name";
+  const std::string_view digest = fields[1];
+  const auto digestValue = digest.starts_with(kDigestPrefix)
+                               ? digestFromText(digest.substr(kDigestPrefix.size()))
+                               : std::nullopt;
+  if (!digestValue) {
+    return "the level's digest " + quotedValue(digest) +
+           " is not \"sha256:\" and 64 hexadecimal digits";
+  }
+  const std::string_view field = fields[2];
+  const std::optional<std::string> name = fileNameFromField(field);
+  const std::string what = "the level's file name " + quotedValue(field);
+  if (!name)
+    return what + " has a backslash that is not \\xNN";
+  if (!name->starts_with('/'))
+    return what + " is not absolute";
+  if (name->find('\0') != std::string::npos)
+    return what + " holds a NUL byte";
+  if (name->size() > kMaxLevelNameBytes)
+    return what + " is longer than " + std::to_string(kMaxLevelNameBytes) + " bytes";
+  replay.level = PlayedLevel{*name, *digestValue};
+  return {};
+}
+
 // Takes one line that is no comment into the replay; returns the reason it is refused, or empty.
 std::string readLine(const std::vector<std::string_view>& fields, bool tooLong,
                      const std::string& line, bool& ended, Replay& replay) {
-  if (tooLong) {
-    return "the line is longer than " + std::to_string(kMaxLineLength) +
+  const bool level = fields[0] == kLevelKeyword;
+  const std::size_t longest = level ? kMaxLevelLineLength : kMaxLineLength;
+  if (tooLong || line.size() > longest) {
+    return "the line is longer than " + std::to_string(longest) +
            " characters: " + quotedValue(line);
   }
   if (ended)
     return "nothing may come after the end line";
+  if (level)
+    return parseLevel(fields, replay);
   if (fields[0] == "end") {
     if (fields.size() != 2)
       return "the end line is \"end\" and a whole number of passes";
@@ -127,7 +168,7 @@ ReplayParse parseReplay(std::istream& in) {
   const auto refuse = [&lineNumber](std::string error) {
     return ReplayParse{std::nullopt, false, lineNumber, std::move(error)};
   };
-  LineReader lines(in, kMaxLineLength);
+  LineReader lines(in, kMaxLevelLineLength);
   std::string line;
   bool tooLong = false;
   int droppedLine = 0;
@@ -137,6 +178,10 @@ ReplayParse parseReplay(std::istream& in) {
     const std::vector<std::string_view> fields = splitAtBlanks(line);
     if (fields.empty() || fields[0].starts_with('#'))
       continue;
+    // The level line is written with the header, before any input: without its line end it
+    // was cut off, and a replay without it would play other levels.
+    if (fields[0] == kLevelKeyword && !lines.lineEnded())
+      return refuse("the level line is cut short");
     std::string error = readLine(fields, tooLong, line, ended, replay);
     if (error.empty())
       continue;
@@ -163,6 +208,11 @@ ReplayParse readReplayFile(const std::filesystem::path& path) {
   return parseReplay(in);
 }
 
+std::string formatLevelLine(const PlayedLevel& level) {
+  return std::string(kLevelKeyword) + " " + std::string(kDigestPrefix) + digestText(level.digest) +
+         " " + fileNameField(level.file);
+}
+
 std::string formatEvent(const InputEvent& event) {
   std::string line = std::to_string(event.pass);
   switch (event.kind) {
@@ -186,6 +236,8 @@ std::string formatEnd(std::uint64_t passes) {
 std::string formatReplay(const Replay& replay) {
   std::ostringstream out;
   out << kReplayHeader;
+  if (replay.level)
+    out << formatLevelLine(*replay.level) << '\n';
   for (const InputEvent& event : replay.events) out << formatEvent(event) << '\n';
   out << formatEnd(replay.end) << '\n';
   return out.str();
