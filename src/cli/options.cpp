@@ -106,7 +106,7 @@ std::optional<std::string> conflict(const Options& options, bool countsGiven) {
        "--check-levels and --replay cannot go together"},
       {options.checkLevels && !options.recordFile.empty(),
        "--check-levels and --record cannot go together"},
-      // The level in play would not be the one the replay was recorded on.
+      // A recording names the level file it was played on, if any; another would not be it.
       {!options.playLevel.empty() && !options.replayFile.empty(),
        "--play-level and --replay cannot go together"},
       {windowless && !options.playLevel.empty(), "--play-level needs the game's window"},
@@ -158,7 +158,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         const auto [end, error] =
             std::from_chars(value.data(), value.data() + value.size(), counts);
         if (error != std::errc{} || end != value.data() + value.size() || counts == 0)
-          return refused("--counts-per-second takes a whole number above 0, not " + quotedWord(value));
+          return refused("--counts-per-second takes a whole number above 0, not " +
+                         quotedWord(value));
         options.countsPerSecond = counts;
         countsGiven = true;
         break;

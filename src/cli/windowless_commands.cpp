@@ -25,8 +25,27 @@ int afterOutput(StandardOutput& output, int status) {
 
 }  // namespace
 
-std::optional<Replay> loadReplay(const std::filesystem::path& file) {
+std::optional<TriedLevel> loadTriedLevel(const std::filesystem::path& file) {
+  std::string error;
+  std::optional<TriedLevel> level = readTriedLevel(file, error);
+  if (!level)
+    printErrorLine(error);
+  return level;
+}
+
+std::optional<Replay> loadReplay(const std::filesystem::path& file,
+                                 std::optional<TriedLevel>& level) {
   ReplayParse parse = readReplayFile(file);
+  // Nothing runs, not even a note on a recording cut short, on a level that is not the one
+  // the game was played on.
+  if (parse.replay && parse.replay->level) {
+    std::string error;
+    level = readRecordedLevel(*parse.replay->level, error);
+    if (!level) {
+      printErrorLine(file.string() + ": " + error);
+      return std::nullopt;
+    }
+  }
   if (parse.replay && parse.droppedBytes > 0) {
     printErrorLine(file.string() + ": the recording was cut short in line " +
                    std::to_string(parse.droppedLine) + ", which is left out (" +
@@ -61,10 +80,12 @@ int checkLevelsCommand(const Options& options, const std::filesystem::path& prog
 }
 
 int headlessReplayCommand(Replay replay, const Options& options,
-                          const std::filesystem::path& programFolder) {
+                          const std::filesystem::path& programFolder,
+                          const std::optional<TriedLevel>& level) {
   StandardOutput output;
-  const ReplaySummary summary = runHeadless(std::move(replay), programFolder.string(),
-                                            options.trace ? &output.stream() : nullptr);
+  const ReplaySummary summary =
+      runHeadless(std::move(replay), programFolder.string(),
+                  options.trace ? &output.stream() : nullptr, level ? level->bricks : nullptr);
   output.stream() << summaryJson(summary) << '\n';
   return afterOutput(output, 0);
 }

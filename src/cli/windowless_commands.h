@@ -6,19 +6,26 @@
 #include <optional>
 #include <string_view>
 
-#include "replay/input_event.h"
 #include "cli/options.h"
+#include "cli/tried_level.h"
+#include "replay/input_event.h"
 
 namespace korvelin {
 
-// Reads the replay named on the command line; a faulty one is reported on standard error.
-std::optional<Replay> loadReplay(const std::filesystem::path& file);
+// Reads the level of --play-level; one that cannot be read is reported on standard error.
+std::optional<TriedLevel> loadTriedLevel(const std::filesystem::path& file);
+// Reads the replay named on the command line and, when it names the level its game was played
+// on, that level into `level`; a faulty replay, and a level that cannot be read or is no longer
+// the same, are reported on standard error in one line.
+std::optional<Replay> loadReplay(const std::filesystem::path& file,
+                                 std::optional<TriedLevel>& level);
 
 // What runs without a window; each returns the program's exit status, which is not 0 when
 // standard output could not take all of the output.
 int printCommand(std::string_view text);
 int checkLevelsCommand(const Options& options, const std::filesystem::path& programFolder);
 int headlessReplayCommand(Replay replay, const Options& options,
-                          const std::filesystem::path& programFolder);
+                          const std::filesystem::path& programFolder,
+                          const std::optional<TriedLevel>& level);
 
 }  // namespace korvelin

@@ -10,7 +10,6 @@
 #include "shell/live_recording.h"
 #include "shell/run_game.h"
 #include "text/error_line.h"
-#include "text/file_problem.h"
 
 namespace {
 
@@ -47,13 +46,10 @@ int play(int argc, char* argv[]) {
   if (options.checkLevels)
     return korvelin::checkLevelsCommand(options, programFolder);
 
-  if (!options.playLevel.empty()) {
-    if (const auto problem = korvelin::readProblem(options.playLevel)) {
-      korvelin::printErrorLine("cannot read the level file " + options.playLevel.string() + ": " +
-                               *problem);
-      return 2;
-    }
-  }
+  // The level of a try-out, or of a recorded one, is read once, before anything runs.
+  std::optional<korvelin::TriedLevel> level;
+  if (!options.playLevel.empty() && !(level = korvelin::loadTriedLevel(options.playLevel)))
+    return 2;
   if (!options.headless) {
     if (const auto limit = korvelin::raiseStartLimits()) {
       korvelin::printErrorLine(limitMessage(*limit));
@@ -67,13 +63,13 @@ int play(int argc, char* argv[]) {
 
   std::optional<korvelin::Replay> replay;
   if (!options.replayFile.empty()) {
-    replay = korvelin::loadReplay(options.replayFile);
+    replay = korvelin::loadReplay(options.replayFile, level);
     if (!replay)
       return 2;
   }
   if (options.headless)
-    return korvelin::headlessReplayCommand(std::move(*replay), options, programFolder);
-  return korvelin::runGame(argv[0], options, programFolder, std::move(replay));
+    return korvelin::headlessReplayCommand(std::move(*replay), options, programFolder, level);
+  return korvelin::runGame(argv[0], options, programFolder, std::move(replay), level);
 }
 
 }  // namespace

@@ -57,10 +57,6 @@ GameShell::GameShell(const Options& options, std::filesystem::path programFolder
       keys_([this](bool down, std::int16_t code) { keyToGame(down, code); }) {
   if (options.reportPasses)
     report_ = std::make_unique<PaceReport>(game_, clock);
-  if (!options.playLevel.empty()) {
-    playingOneLevel_ = true;
-    game_.playOnlyLevel(std::filesystem::absolute(options.playLevel));
-  }
   scheduler_.setGate([this] {
     // A key let go just now may be an auto-repeat whose press is still on its way.
     if (keys_.waiting() && !keyGraceGiven_) {
@@ -131,6 +127,11 @@ void GameShell::prepareAfterIntro() {
 
 void GameShell::replay(Replay replay) {
   replayFeed_.emplace(std::move(replay));
+}
+
+void GameShell::playOnlyLevel(LevelBricks bricks) {
+  playingOneLevel_ = true;
+  game_.playOnlyLevel(std::move(bricks));
 }
 
 void GameShell::start() {

@@ -42,6 +42,9 @@ class GameShell : public QObject, public Platform {
 
   // Plays the replay's inputs instead of the player's; called before start().
   void replay(Replay replay);
+  // Trying out one level: every level of the run has these bricks, and start() begins a game
+  // at once, or the replay of one; called before start().
+  void playOnlyLevel(LevelBricks bricks);
   // The program starts with the intro, which hands over to the main window; trying out one
   // level, it begins a game at once.
   void start();

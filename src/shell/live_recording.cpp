@@ -25,9 +25,10 @@ bool LiveRecording::check(const std::filesystem::path& file) {
   return false;
 }
 
-std::unique_ptr<LiveRecording> LiveRecording::open(const std::filesystem::path& file) {
+std::unique_ptr<LiveRecording> LiveRecording::open(const std::filesystem::path& file,
+                                                   const std::optional<PlayedLevel>& level) {
   std::string error;
-  auto recording = RecordingFile::open(file, report, error);
+  auto recording = RecordingFile::open(file, report, error, level);
   if (!recording) {
     report(error);
     return nullptr;

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "replay/recording_file.h"
 
@@ -21,8 +22,9 @@ class LiveRecording : public QObject {
  public:
   // Whether `file` can take a recording; creates nothing and needs no application.
   static bool check(const std::filesystem::path& file);
-  // Empty when the file cannot be written.
-  static std::unique_ptr<LiveRecording> open(const std::filesystem::path& file);
+  // Empty when the file cannot be written. `level` is the level file a game is played on.
+  static std::unique_ptr<LiveRecording> open(const std::filesystem::path& file,
+                                             const std::optional<PlayedLevel>& level);
 
   void add(const InputEvent& event) { file_->add(event); }
   bool finish(std::uint64_t passes) { return file_->finish(passes); }

@@ -13,7 +13,7 @@
 namespace korvelin {
 
 int runGame(char* programName, const Options& options, const std::filesystem::path& programFolder,
-            std::optional<Replay> replay) {
+            std::optional<Replay> replay, const std::optional<TriedLevel>& level) {
   // A frame sends the X server a few small boxes. Through shared memory each would first wait
   // for the server to be done with the last one, a round trip a frame that costs more than
   // sending the pixels along.
@@ -39,7 +39,10 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   QObject::connect(&termination, &TerminationSignals::received,
                    [](int number) { QApplication::exit(128 + number); });
   std::unique_ptr<LiveRecording> recording;
-  if (!options.recordFile.empty() && !(recording = LiveRecording::open(options.recordFile)))
+  // A game played on one level file says which, and by what content, in its recording.
+  if (!options.recordFile.empty() &&
+      !(recording = LiveRecording::open(options.recordFile,
+                                        level ? std::optional(level->played) : std::nullopt)))
     return 2;
   // The sound outlives the main window, so the end sound plays on during the farewell.
   PulseSoundBackend backend;
@@ -48,13 +51,15 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   SteadyClock clock;
   GameShell shell(options, programFolder, sound, dialog, clock,
                   [](int status) { QApplication::exit(status); });
+  if (level)
+    shell.playOnlyLevel(level->bricks);
   if (replay)
     shell.replay(std::move(*replay));
   if (recording)
     shell.recordTo([&recording](const InputEvent& event) { recording->add(event); });
   shell.start();
   // Trying out a level skips the intro, behind which the sound is otherwise made ready.
-  if (!options.playLevel.empty())
+  if (level)
     sound.prepare();
   const int status = QApplication::exec();
   if (recording && !recording->finish(shell.game().passesRun()))

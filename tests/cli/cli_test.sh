@@ -6,7 +6,7 @@
 # output that cannot be written and with names that are not UTF-8.
 # Usage: cli_test.sh KORVELIN SOURCE_DIR
 set -uo pipefail
-korvelin=$1
+korvelin=$(realpath "$1")
 replays=$2/tests/core/replays
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -56,6 +56,40 @@ while read -r digest replay folder; do
     passes=$((passes + 1))
   fi
 done <"$(dirname "$0")/trace_digests"
+
+# Catches a try-out's recording that replays another game: a game played with --play-level
+# names its level file (here through a relative link, in a folder whose name holds a blank, a
+# line end and a byte that is not UTF-8) and the digest of its content, and its replay plays
+# that level from any folder, or is refused in one line once the file changed or is gone.
+levels=$work/$'my levels\n\xff'
+mkdir -p "$levels/real"
+printf '1200,6000,4\n1200,6450,1\n1800,6000,2\n1800,6450,3\n' >"$levels/real/tried"
+ln -s real/tried "$levels/link"
+(cd "$levels" && QT_QPA_PLATFORM=offscreen exec "$korvelin" --play-level link \
+  --record "$work/tried.replay") 2>"$work/tried.err" &
+game=$!
+wait_until grep -qs '^0 menu mnuStart$' "$work/tried.replay.part"
+kill -TERM "$game"
+wait "$game"
+step try-out-recorded test $? -eq 143
+digest=$(sha256sum <"$levels/real/tried" | cut -d' ' -f1)
+step try-out-names-its-level grep -qxF "level sha256:$digest $(realpath "$work" |
+  sed 's/ /\\x20/g')/my\x20levels\x0a\xff/real/tried" "$work/tried.replay"
+first=$(cd / && "$korvelin" --replay "$work/tried.replay" --headless --trace | head -1)
+step try-out-replays-its-level grep -q '"nextBox":5,' <<<"$first"
+expect try-out-replays-in-the-window 0 '' -- \
+  env QT_QPA_PLATFORM=offscreen "$korvelin" --replay "$work/tried.replay"
+printf '1200,6000,4\n' >"$levels/real/tried"
+for mode in --headless "--headless --trace" ""; do
+  # shellcheck disable=SC2086
+  expect_one_error_line "try-out-level-changed ${mode:-windowed}" 2 \
+    "tried.replay: the level file the game was played on, .*levels\\\\x0a\\\\xff/real/tried, has changed since: its SHA-256 digest is [0-9a-f]{64}, not $digest$" -- \
+    env QT_QPA_PLATFORM=offscreen "$korvelin" --replay "$work/tried.replay" $mode
+done
+rm "$levels/real/tried"
+expect_one_error_line try-out-level-gone 2 \
+  'tried.replay: cannot read the level file the game was played on, .*/real/tried: No such file or directory$' -- \
+  "$korvelin" --replay "$work/tried.replay" --headless
 
 printf '0 menu mnuStart\n5 keyup 38\n3 keydown 38\nend 9\n' >"$work/backwards.replay"
 expect refused-replay 2 'backwards.replay:3: the pass counts go back' -- \

@@ -103,11 +103,10 @@ TEST_F(LadenNiveausTest, ReadsTheFileOfTheSeriesAndLevel) {
 }
 
 // Catches a test play that loads the series' own files, at the start or after a cleared level.
-TEST_F(LadenNiveausTest, PlayingOneLevelReadsItsFileForEveryLoad) {
-  const std::filesystem::path tried = folder.path() / "tried level";
-  std::ofstream(tried, std::ios::binary) << levelText({{100, 200, 3}, {100, 650, 4}});
+TEST_F(LadenNiveausTest, PlayingOneLevelLoadsItsBricksForEveryLoad) {
   folder.writeLevel("morvLevel11", levelText({{100, 200, 1}}));
-  frm.playOnlyLevel(tried);
+  frm.playOnlyLevel(std::make_shared<const std::vector<BrickRecord>>(
+      std::vector<BrickRecord>{{100, 200, 3}, {100, 650, 4}}));
   frm.Start();
   EXPECT_EQ(frm.state.NextBox, 3);
   frm.AllesWissen();

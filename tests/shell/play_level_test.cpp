@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fstream>
 
+#include "cli/tried_level.h"
 #include "game/playfield.h"
 #include "shell/intro_window.h"
 #include "support/shell_support.h"
@@ -26,9 +28,11 @@ class PlayLevelTest : public QObject {
     level.write("1200,6000,4\r\n1200,6450,1\r\n");
     level.close();
 
-    Options options;
-    options.playLevel = file.toStdString();
-    Shell s(options);
+    std::string error;
+    const std::optional<TriedLevel> tried = readTriedLevel(file.toStdString(), error);
+    QVERIFY2(tried, error.c_str());
+    Shell s;
+    s.shell->playOnlyLevel(tried->bricks);
     s.shell->start();
     QVERIFY(!openWindow<IntroWindow>());
     MainWindow& main = s.shell->mainWindow();
@@ -57,6 +61,25 @@ class PlayLevelTest : public QObject {
     QVERIFY(seenAtCentre(6450, 1200, kBrickWidth, kBrickHeight) != black);
     QCOMPARE(seenAtCentre(1560, 3600, kBrickWidth, kBrickHeight), black);
     QVERIFY(seenAtCentre(ball.Left, ball.Top, ball.Width, ball.Height) != black);
+  }
+
+  // Catches a try-out that reads its level file again when a game begins anew: its recording
+  // names the content the try-out began with, so its replay would play other bricks.
+  void keepsTheBricksItBeganWithWhenTheFileChanges() {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("level").toStdString();
+    std::ofstream(file, std::ios::binary) << "1200,6000,4\n1200,6450,1\n";
+    std::string error;
+    const std::optional<TriedLevel> tried = readTriedLevel(file, error);
+    QVERIFY2(tried, error.c_str());
+    Shell s;
+    s.shell->playOnlyLevel(tried->bricks);
+    s.shell->start();
+    std::ofstream(file, std::ios::binary) << "1200,6000,4\n";
+    s.shell->mainWindow().gameMenu().action(MenuId::mnuOpnieuw)->trigger();
+    s.runPasses(2);
+    QCOMPARE(s.shell->game().state.NextBox, 3);
+    QCOMPARE(s.shell->game().pacer().countsPerPass(), std::uint64_t{1'000'000});
   }
 };
 

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "game/design_state.h"
 #include "game/game_state.h"
@@ -12,6 +13,10 @@
 #include "sound/sound.h"
 
 namespace korvelin {
+
+struct BrickRecord;
+// The bricks of a level file read once, shared by whoever plays them.
+using LevelBricks = std::shared_ptr<const std::vector<BrickRecord>>;
 
 // Which of the ball's steps a brick hit turns back: `right` StepX, `up` StepY.
 enum class HitSide { right, up };
@@ -36,8 +41,9 @@ class frmMorvane {
   const Pacer& pacer() const { return pacer_; }
   std::uint64_t passesRun() const { return passes_; }
   // For trying out one level: every level loaded from now on, whatever its series and number,
-  // is read from `file`.
-  void playOnlyLevel(std::filesystem::path file) { onlyLevel_ = std::move(file); }
+  // has these bricks, read once from the level's file, so that a recording of the game can name
+  // exactly what was played.
+  void playOnlyLevel(LevelBricks bricks) { onlyLevel_ = std::move(bricks); }
   // Counts of changes, for a view to redraw only when they move: the backdrop is everything
   // drawn behind the ball and the paddle (bricks, labels, life icons, the line); the menu is
   // its captions, check marks and enabled states.
@@ -98,7 +104,7 @@ class frmMorvane {
   Morvane& module_;
   Pacer pacer_;
   std::uint64_t passes_ = 0;
-  std::filesystem::path onlyLevel_;  // empty: each level from its own file
+  LevelBricks onlyLevel_;  // empty: each level from its own file
   std::uint64_t backdropChanges_ = 0;
   std::uint64_t menuChanges_ = 0;
 };

@@ -48,10 +48,13 @@ bool askedNothing(const ScriptedPlatform& platform) {
 
 }  // namespace
 
-ReplaySummary runHeadless(Replay replay, const std::string& programFolder, std::ostream* trace) {
+ReplaySummary runHeadless(Replay replay, const std::string& programFolder, std::ostream* trace,
+                          LevelBricks onlyLevel) {
   ScriptedPlatform platform(programFolder);
   Morvane module;
   frmMorvane frm(platform, module);
+  if (onlyLevel)
+    frm.playOnlyLevel(std::move(onlyLevel));
 
   // No window: message boxes are answered from the replay and closed at once.
   ReplayFeed feed(std::move(replay));

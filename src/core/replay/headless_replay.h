@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/frm_morvane.h"
 #include "replay/input_event.h"
 
 namespace korvelin {
@@ -20,9 +21,11 @@ struct ReplaySummary {
 };
 
 // Plays a replay without any window, as fast as the machine allows. With `trace`, writes one
-// line of the game's state after every pass, and stops once the stream fails. Taken by value: a
-// long replay is not worth a copy.
-ReplaySummary runHeadless(Replay replay, const std::string& programFolder, std::ostream* trace);
+// line of the game's state after every pass, and stops once the stream fails. A game played on
+// one level file is replayed on `onlyLevel`, the bricks of that file. Taken by value: a long
+// replay is not worth a copy.
+ReplaySummary runHeadless(Replay replay, const std::string& programFolder, std::ostream* trace,
+                          LevelBricks onlyLevel = nullptr);
 
 std::string summaryJson(const ReplaySummary& summary);
 

@@ -76,8 +76,8 @@ const std::vector<BrickRecord>& levelBricks(const std::string& file) {
 // Adds the bricks of level `num` of the current series; a faulty file ends the load quietly
 // after its last complete brick.
 void frmMorvane::LadenNiveaus(std::int16_t num) {
-  const std::string file = levelFile(num);
-  if (file.empty())
+  const std::string file = onlyLevel_ ? std::string() : levelFile(num);
+  if (!onlyLevel_ && file.empty())
     return;
   // NextBox must be able to count every brick.
   const int room = std::numeric_limits<std::int16_t>::max() - state.NextBox;
@@ -85,7 +85,7 @@ void frmMorvane::LadenNiveaus(std::int16_t num) {
     return;
   // Reading stops at the room there is: the first bricks of a full read are those of a read
   // that stops early.
-  const std::vector<BrickRecord>& bricks = levelBricks(file);
+  const std::vector<BrickRecord>& bricks = onlyLevel_ ? *onlyLevel_ : levelBricks(file);
   const std::size_t taken = std::min(bricks.size(), static_cast<std::size_t>(room));
 
   window.Box.resize(static_cast<std::size_t>(state.NextBox));
@@ -100,8 +100,6 @@ void frmMorvane::LadenNiveaus(std::int16_t num) {
 
 // A plain string: a replay may begin millions of games, and a path is taken apart when made.
 std::string frmMorvane::levelFile(std::int16_t num) const {
-  if (!onlyLevel_.empty())
-    return onlyLevel_.native();
   const std::string name = levelFileName(state.Series, num);
   if (name.empty())
     return {};
