@@ -378,8 +378,27 @@ void EditorWindow::paste() {
   const std::size_t room =
       kMaxLevelBricks > document().size() ? kMaxLevelBricks - document().size() : 0;
   // One brick more than there is room for tells that the clipboard holds too many.
-  tellIfRefused(pasteBricks(document(), undoStack(), clipboardBricks(room + 1),
-                            QStringLiteral("Plakken"), canvas_->pointerTwips(), placement_));
+  ClipboardBricks pasted = clipboardBricks(room + 1);
+  if (pasted.bricks.empty()) {
+    if (!pasted.text) {
+      statusBar()->showMessage(QStringLiteral("Op het klembord staat niets om te plakken."), 5000);
+      return;
+    }
+    dialogs_.tell(QStringLiteral("Op het klembord staan geen blokjes: het lezen stopte in %1. "
+                                 "Blokjes staan er als levelregels: Top, Left, kleurcode.")
+                      .arg(pasted.stopped.isEmpty() ? QStringLiteral("regel 1") : pasted.stopped));
+    return;
+  }
+  const QString refusal =
+      pasteBricks(document(), undoStack(), std::move(pasted.bricks), QStringLiteral("Plakken"),
+                  canvas_->pointerTwips(), placement_);
+  if (!refusal.isEmpty()) {
+    dialogs_.tell(refusal);
+  } else if (!pasted.stopped.isEmpty()) {
+    statusBar()->showMessage(
+        QStringLiteral("Geplakt tot %1; wat daarna staat, is geen leveltekst.").arg(pasted.stopped),
+        8000);
+  }
 }
 
 void EditorWindow::tellIfRefused(const QString& refusal) {

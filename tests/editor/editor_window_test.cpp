@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -572,6 +574,43 @@ class EditorWindowTest : public QObject {
     QVERIFY(dialogs_.told[0].contains("32.766"));
     QCOMPARE(window->document().size(), 0u);
     QCOMPARE(window->undoStack().count(), 0);
+  }
+
+  // Catches a paste of unusable data that said nothing, and one that is usable only in part
+  // dropping the rest unmentioned; an empty clipboard is no error.
+  void aPasteSaysWhatItCouldNotRead() {
+    QByteArray noise(1 << 20, '\0');
+    QRandomGenerator generator(28);
+    for (char& byte : noise) byte = static_cast<char>(generator.bounded(256));
+    noise[0] = '#';  // not a digit, whatever the seed
+    const struct {
+      const char* name;
+      QByteArray text;
+      std::size_t bricks;
+      const char* told;    // in a box; empty: none
+      const char* status;  // in the status bar
+    } cases[] = {
+        {"random bytes", noise, 0, "geen blokjes", ""},
+        {"50 MB of x", QByteArray(50 << 20, 'x'), 0, "regel 1, kolom 1", ""},
+        {"bricks, then noise", "600,495,1\r\n600,975,2\r\n" + noise, 2, "", "Geplakt tot regel 3"},
+        {"nothing", QByteArray(), 0, "", "niets om te plakken"},
+    };
+    auto window = open();
+    for (const auto& c : cases) {
+      dialogs_.told.clear();
+      if (c.text.isEmpty())
+        QGuiApplication::clipboard()->clear();
+      else
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.text));
+      const std::size_t before = window->document().size();
+      key(*window, Qt::Key_V, Qt::ControlModifier);
+      QVERIFY2(window->document().size() == before + c.bricks, c.name);
+      QVERIFY2(dialogs_.told.size() == (*c.told ? 1 : 0), c.name);
+      if (*c.told)
+        QVERIFY2(dialogs_.told[0].contains(c.told), qPrintable(dialogs_.told[0]));
+      QVERIFY2(window->statusBar()->currentMessage().contains(c.status),
+               qPrintable(window->statusBar()->currentMessage()));
+    }
   }
 
   // Catches F1 doing nothing: the help names the tools, every key, the format and the problems.
