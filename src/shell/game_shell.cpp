@@ -76,7 +76,7 @@ GameShell::GameShell(const Options& options, std::filesystem::path programFolder
 }
 
 GameShell::~GameShell() {
-  delete farewell_;
+  for (const QPointer<QWidget>& window : windows_) delete window;
 }
 
 MainWindow& GameShell::mainWindow() {
@@ -256,6 +256,7 @@ void GameShell::openIntro() {
   const double scale = main_ ? main_->pixelsPerTwip()
                              : MainWindow::expectedPixelsPerTwip(*QGuiApplication::primaryScreen());
   auto* intro = new IntroWindow(scale);
+  keep(intro);
   connect(intro, &IntroWindow::handOver, this, [this] { showMain(false); });
   if (report_)
     connect(intro, &IntroWindow::firstPainted, report_.get(), &PaceReport::introShown);
@@ -268,6 +269,7 @@ void GameShell::openIntro() {
 
 void GameShell::openInfo() {
   auto* info = new InfoWindow(mainWindow().pixelsPerTwip());
+  keep(info);
   connect(info, &InfoWindow::agreed, this, [this] { showMain(false); });
   showMaximised(*info);
   info->activateWindow();
@@ -282,9 +284,15 @@ void GameShell::openFarewell() {
     askPlayer({"Korvelin", text, Buttons::Ok});
     return endProgram_(1);
   }
-  farewell_ = new FarewellWindow(picture, mainWindow().pixelsPerTwip());
-  connect(farewell_, &FarewellWindow::timeUp, this, [this] { endProgram_(0); });
-  showMaximised(*farewell_);
+  auto* farewell = new FarewellWindow(picture, mainWindow().pixelsPerTwip());
+  keep(farewell);
+  connect(farewell, &FarewellWindow::timeUp, this, [this] { endProgram_(0); });
+  showMaximised(*farewell);
+}
+
+void GameShell::keep(QWidget* window) {
+  std::erase_if(windows_, [](const QPointer<QWidget>& kept) { return kept.isNull(); });
+  windows_.emplace_back(window);
 }
 
 void GameShell::applicationStateChanged(Qt::ApplicationState state) {

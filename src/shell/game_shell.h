@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "cli/options.h"
 #include "game/frm_morvane.h"
@@ -25,8 +26,6 @@
 #include "sound/sound_channel.h"
 
 namespace korvelin {
-
-class FarewellWindow;
 
 // The game on the desktop: the platform the core asks things of, the owner of the main window
 // and of the pacing, and the opener of the intro, info and farewell windows.
@@ -79,6 +78,7 @@ class GameShell : public QObject, public Platform {
   void openIntro();
   void openInfo();
   void openFarewell();
+  void keep(QWidget* window);
   // Shows the main window; `maximise` also when it is visible.
   void showMain(bool maximise);
   void buildMain();
@@ -107,7 +107,9 @@ class GameShell : public QObject, public Platform {
   KeyRelay keys_;
   bool keyGraceGiven_ = false;
   std::unique_ptr<PaceReport> report_;
-  QPointer<FarewellWindow> farewell_;  // closes itself, or goes with the shell
+  // The intros, info windows and farewell open: each closes itself, or goes with the shell,
+  // so that a program ended before they close leaves nothing of them behind.
+  std::vector<QPointer<QWidget>> windows_;
   Qt::ApplicationState applicationState_ = Qt::ApplicationActive;
   QTimer leavingCheck_;
   std::unique_ptr<KeyboardPresence> keyboards_;

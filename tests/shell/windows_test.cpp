@@ -157,6 +157,31 @@ class WindowsTest : public QObject {
     }
   }
 
+  // Catches windows left behind by a program that ends before they close (a signal, the end
+  // of a replay): the intros, the info window and the farewell go with the shell.
+  void windowsGoWithTheShell() {
+    std::vector<QPointer<QWidget>> windows;
+    {
+      Shell s;
+      s.shell->start();
+      fire(openWindow<IntroWindow>()->Timer1());
+      MainWindow& main = s.shell->mainWindow();
+      main.gameMenu().action(MenuId::mnuIntro)->trigger();
+      main.gameMenu().action(MenuId::mnuIntro)->trigger();
+      main.gameMenu().action(MenuId::mnuInfo)->trigger();
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TwipsPage*>(widget) && widget->isVisible())
+          windows.emplace_back(widget);
+      }
+      QCOMPARE(windows.size(), 3u);
+      s.shell->game().menu(MenuId::mnuStoppen);
+      windows.emplace_back(openWindow<FarewellWindow>());
+      QVERIFY(windows.back());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& window : windows) QVERIFY(window.isNull());
+  }
+
   // Catches a Start or Restart that leaves the window as the player shrank it.
   void startAndRestartMaximiseAgain() {
     Shell s;
