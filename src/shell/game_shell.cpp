@@ -257,7 +257,14 @@ void GameShell::openIntro() {
                              : MainWindow::expectedPixelsPerTwip(*QGuiApplication::primaryScreen());
   auto* intro = new IntroWindow(scale);
   keep(intro);
-  connect(intro, &IntroWindow::handOver, this, [this] { showMain(false); });
+  // Chosen from the menu, the intro is a card over the main window and hands back to it only
+  // if it still is the game's window: the info window or the farewell that took its place
+  // meanwhile keeps it.
+  const bool overMain = main_ && main_->isVisible();
+  connect(intro, &IntroWindow::handOver, this, [this, overMain] {
+    if (!overMain || main_->isVisible())
+      showMain(false);
+  });
   if (report_)
     connect(intro, &IntroWindow::firstPainted, report_.get(), &PaceReport::introShown);
   if (!main_) {

@@ -157,6 +157,35 @@ class WindowsTest : public QObject {
     }
   }
 
+  // Catches an intro chosen from the menu whose hand-over shows the main window again beside
+  // the info window or the farewell that took its place meanwhile (where a player could begin
+  // a game after Stop).
+  void introFromTheMenuLeavesTheWindowThatTookOver() {
+    for (const MenuId command : {MenuId::mnuInfo, MenuId::mnuStoppen}) {
+      Shell s;
+      MainWindow& main = s.shell->mainWindow();
+      main.gameMenu().action(MenuId::mnuStart)->trigger();
+      main.gameMenu().action(MenuId::mnuIntro)->trigger();
+      auto* intro = openWindow<IntroWindow>();
+      QVERIFY(intro);
+      main.gameMenu().action(command)->trigger();
+      QVERIFY(!main.isVisible());
+      fire(intro->Timer1());
+      const char* name = command == MenuId::mnuInfo ? "info" : "farewell";
+      QVERIFY2(!main.isVisible(), name);
+      QVERIFY2(command == MenuId::mnuInfo ? openWindow<InfoWindow>() != nullptr
+                                          : openWindow<FarewellWindow>() != nullptr,
+               name);
+    }
+    // Still over the main window, it hands back to it.
+    Shell s;
+    MainWindow& main = s.shell->mainWindow();
+    main.gameMenu().action(MenuId::mnuStart)->trigger();
+    main.gameMenu().action(MenuId::mnuIntro)->trigger();
+    fire(openWindow<IntroWindow>()->Timer1());
+    QVERIFY(main.isVisible());
+  }
+
   // Catches windows left behind by a program that ends before they close (a signal, the end
   // of a replay): the intros, the info window and the farewell go with the shell.
   void windowsGoWithTheShell() {
