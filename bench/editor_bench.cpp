@@ -25,7 +25,9 @@ class Silent : public AuthorDialogs {
   UnsavedChoice askToSave(const QString&) override { return UnsavedChoice::Discard; }
   DiskChoice askBeforeOverwriting(const QString&) override { return DiskChoice::Overwrite; }
   bool askToReload(const QString&, bool) override { return false; }
-  bool askToRecover(const QString&) override { return false; }
+  RecoverChoice askToRecover(const QString&, const QStringList&) override {
+    return RecoverChoice::Later;
+  }
   bool askToOverwriteSet(const QString&) override { return false; }
   QString chooseFolder(const QString&, const QString&) override { return {}; }
   void tell(const QString&) override {}

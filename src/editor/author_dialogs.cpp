@@ -62,11 +62,19 @@ bool QtAuthorDialogs::askToReload(const QString& levelName, bool unsaved) {
                 {QStringLiteral("Opnieuw laden"), QStringLiteral("Niet laden")}) == 0;
 }
 
-bool QtAuthorDialogs::askToRecover(const QString& levelNames) {
-  return choose(QStringLiteral("De editor werd afgesloten terwijl %1 niet-opgeslagen wijzigingen "
-                               "had. Die zijn bewaard. Terugzetten?")
-                    .arg(levelNames),
-                {QStringLiteral("Terugzetten"), QStringLiteral("Weggooien")}) == 0;
+RecoverChoice QtAuthorDialogs::askToRecover(const QString& levelNames, const QStringList& notes) {
+  static constexpr RecoverChoice kChoices[] = {RecoverChoice::Restore, RecoverChoice::Discard,
+                                               RecoverChoice::Later};
+  QStringList text{QStringLiteral("De editor werd afgesloten terwijl %1 niet-opgeslagen "
+                                  "wijzigingen had. Die zijn bewaard. Terugzetten?")
+                       .arg(levelNames)};
+  text << notes;
+  text << QStringLiteral(
+      "Later: ze blijven bewaard en worden de volgende keer weer aangeboden. "
+      "Weggooien kan niet ongedaan worden gemaakt.");
+  return kChoices[choose(
+      text.join(QStringLiteral("\n\n")),
+      {QStringLiteral("Terugzetten"), QStringLiteral("Weggooien"), QStringLiteral("Later")})];
 }
 
 bool QtAuthorDialogs::askToOverwriteSet(const QString& folder) {

@@ -11,6 +11,9 @@ namespace korvelin::editor {
 
 enum class UnsavedChoice { Save, Discard, Cancel };
 enum class DiskChoice { Overwrite, Reload, Cancel };
+// Later keeps the work for the next start: the answer to Escape, to closing the box and to a
+// signal while it is shown, since only the author's explicit choice deletes kept work.
+enum class RecoverChoice { Restore, Discard, Later };
 
 // The questions and messages the editor puts to the author; tests answer them from a script.
 class AuthorDialogs {
@@ -22,9 +25,9 @@ class AuthorDialogs {
   virtual DiskChoice askBeforeOverwriting(const QString& levelName) = 0;
   // Asked when the file of the level shown has changed on disk; true: take the file as it is.
   virtual bool askToReload(const QString& levelName, bool unsaved) = 0;
-  // Asked at the start for levels kept unsaved when the editor was ended by a signal; true:
-  // take them back.
-  virtual bool askToRecover(const QString& levelNames) = 0;
+  // Asked at the start, and on opening a folder, for levels kept unsaved by an editor that
+  // ended; `notes` say what was lost from a damaged file and which older versions stay kept.
+  virtual RecoverChoice askToRecover(const QString& levelNames, const QStringList& notes) = 0;
   // Asked before a set is written into a folder that holds levels already.
   virtual bool askToOverwriteSet(const QString& folder) = 0;
   // A folder, or an empty text when the author cancels.
@@ -39,7 +42,7 @@ class QtAuthorDialogs : public AuthorDialogs {
   UnsavedChoice askToSave(const QString& levelNames) override;
   DiskChoice askBeforeOverwriting(const QString& levelName) override;
   bool askToReload(const QString& levelName, bool unsaved) override;
-  bool askToRecover(const QString& levelNames) override;
+  RecoverChoice askToRecover(const QString& levelNames, const QStringList& notes) override;
   bool askToOverwriteSet(const QString& folder) override;
   QString chooseFolder(const QString& caption, const QString& from) override;
   void tell(const QString& text) override;

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
-#include <QFileInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -59,6 +58,8 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
       recovery_(recoveryFolder),
       levels_(std::make_unique<LevelSet>(folder)),
+      trace_(LevelTrace::fromEnvironment()),
+      keeper_(recovery_, [this] { return unsavedWork(); }),
       canvas_(new LevelCanvas(this)),
       problems_(new ProblemList(this)),
       properties_(new PropertiesPanel(undo_, placement_, this)),
@@ -77,6 +78,15 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
   buildActions();
   buildToolBar();
   buildStatusBar();
+  keptTrouble_ = new QLabel(this);
+  keptTrouble_->setObjectName(QStringLiteral("nietBewaard"));
+  keptTrouble_->setStyleSheet(QStringLiteral("color: #b00020"));
+  keptTrouble_->hide();
+  statusBar()->addPermanentWidget(keptTrouble_);
+  connect(&keeper_, &WorkKeeper::trouble, this, [this](const QString& text) {
+    keptTrouble_->setText(text);
+    keptTrouble_->setVisible(!text.isEmpty());
+  });
   setTabOrder(canvas_, &properties_->topField());
   setTabOrder(&properties_->topField(), &properties_->leftField());
   setTabOrder(&properties_->leftField(), &properties_->colourField());
@@ -109,7 +119,10 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
   chooseTool(&drawTool_);
   showLevel();
   // Asked once the window is on the screen, so that the question stands over it.
-  QTimer::singleShot(0, this, &EditorWindow::offerRecovery);
+  QTimer::singleShot(0, this, [this] {
+    offerRecovery();
+    tellOtherFolders();
+  });
   canvas_->setFocus();
 }
 
@@ -130,11 +143,27 @@ void EditorWindow::chooseLevel(int series, int level) {
   showLevel();
 }
 
+LevelSession& EditorWindow::openSession(LevelId id) {
+  const bool first = levels_->opened(id) == nullptr;
+  LevelSession& level = levels_->session(id);
+  if (first) {
+    undo_.addStack(&level.stack());
+    const auto changed = [this, &level] {
+      keeper_.changed();
+      if (trace_)
+        trace_->note(level);
+    };
+    connect(&level.document(), &LevelDocument::bricksChanged, &keeper_, changed);
+    connect(&level.stack(), &QUndoStack::cleanChanged, &keeper_, changed);
+    if (trace_)
+      trace_->note(level);
+  }
+  return level;
+}
+
 void EditorWindow::showLevel() {
   const bool first = levels_->opened(shown_) == nullptr;
-  LevelSession& level = session();
-  if (first)
-    undo_.addStack(&level.stack());
+  LevelSession& level = openSession(shown_);
   undo_.setActiveStack(&level.stack());
   canvas_->setDocument(&level.document());
   properties_->setDocument(&level.document());
@@ -160,7 +189,7 @@ void EditorWindow::showFileProblems() {
 }
 
 bool EditorWindow::openFolder(const QString& folder) {
-  if (!settleUnsaved(levels_->modified()))
+  if (!settleUnsaved(levels_->modified()) || ending_)
     return false;
   tool_->cancel();
   auto next = std::make_unique<LevelSet>(folder);
@@ -169,6 +198,7 @@ bool EditorWindow::openFolder(const QString& folder) {
   properties_->setDocument(nullptr);
   for (QUndoStack* stack : undo_.stacks()) undo_.removeStack(stack);
   levels_ = std::move(next);
+  keeper_.changed();
   showLevel();
   offerRecovery();
   return true;
@@ -178,7 +208,7 @@ bool EditorWindow::saveSetTo(const QString& folder) {
   const QString target = levelFolderFor(folder);
   if (target != levels_->levelFolder() &&
       holdsLevelFiles(QFile::encodeName(target).toStdString()) &&
-      !dialogs_.askToOverwriteSet(target)) {
+      (!dialogs_.askToOverwriteSet(target) || ending_)) {
     return false;
   }
   const QString failure = levels_->saveAllTo(folder);
@@ -186,6 +216,7 @@ bool EditorWindow::saveSetTo(const QString& folder) {
     dialogs_.tell(failure + QStringLiteral("\n\nDe set is niet verhuisd."));
     return false;
   }
+  keeper_.changed();
   showFileProblems();
   updateTitle();
   statusBar()->showMessage(
@@ -199,7 +230,10 @@ bool EditorWindow::save(LevelSession& level) {
     return false;
   }
   if (level.changedOnDisk()) {
-    switch (dialogs_.askBeforeOverwriting(level.name())) {
+    const DiskChoice choice = dialogs_.askBeforeOverwriting(level.name());
+    if (ending_)
+      return false;
+    switch (choice) {
       case DiskChoice::Overwrite:
         break;
       case DiskChoice::Reload:
@@ -234,7 +268,10 @@ bool EditorWindow::save(LevelSession& level) {
 bool EditorWindow::settleUnsaved(const std::vector<LevelSession*>& levels) {
   if (levels.empty())
     return true;
-  switch (dialogs_.askToSave(namesOf(levels))) {
+  const UnsavedChoice choice = dialogs_.askToSave(namesOf(levels));
+  if (ending_)
+    return false;
+  switch (choice) {
     case UnsavedChoice::Save:
       return std::all_of(levels.begin(), levels.end(),
                          [this](LevelSession* level) { return save(*level); });
@@ -261,23 +298,25 @@ void EditorWindow::askForFolder() {
   const QString folder = dialogs_.chooseFolder(
       QStringLiteral("Map met levels openen"),
       levels_->programFolder().isEmpty() ? levels_->levelFolder() : levels_->programFolder());
-  if (!folder.isEmpty())
+  if (!folder.isEmpty() && !ending_)
     openFolder(folder);
 }
 
 void EditorWindow::askForSetFolder() {
   const QString folder =
       dialogs_.chooseFolder(QStringLiteral("Alle levels opslaan in de map"), QString());
-  if (!folder.isEmpty())
+  if (!folder.isEmpty() && !ending_)
     saveSetTo(folder);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   tool_->cancel();
-  if (!settleUnsaved(levels_->modified())) {
+  if (ending_ || !settleUnsaved(levels_->modified())) {
     event->ignore();
     return;
   }
+  // Every level is saved now, or the author chose not to save what is not.
+  keeper_.discard();
   testPlay_.stop();
   event->accept();
 }
@@ -290,51 +329,16 @@ void EditorWindow::changeEvent(QEvent* event) {
 }
 
 void EditorWindow::checkDisk() {
+  if (ending_)
+    return;
   LevelSession& level = session();
   if (!level.changedOnDisk() || level.askedAboutDisk())
     return;
   level.noteAskedAboutDisk();
-  if (dialogs_.askToReload(level.name(), level.isModified())) {
+  if (dialogs_.askToReload(level.name(), level.isModified()) && !ending_) {
     level.reload();
     showFileProblems();
   }
-}
-
-void EditorWindow::offerRecovery() {
-  std::vector<std::pair<LevelId, std::vector<BrickRecord>>> kept;
-  QStringList names;
-  for (int series = 1; series <= kSeriesCount; ++series) {
-    for (int level = 1; level <= kLevelsPerSeries; ++level) {
-      const LevelId id{series, level};
-      if (auto bricks = recovery_.kept(levels_->pathOf(id))) {
-        kept.emplace_back(id, std::move(*bricks));
-        names << QFileInfo(levels_->pathOf(id)).fileName();
-      }
-    }
-  }
-  if (kept.empty())
-    return;
-  const bool recover = dialogs_.askToRecover(names.join(QStringLiteral(", ")));
-  for (auto& [id, bricks] : kept) {
-    if (recover) {
-      const bool first = levels_->opened(id) == nullptr;
-      LevelSession& level = levels_->session(id);
-      if (first)
-        undo_.addStack(&level.stack());
-      level.recover(std::move(bricks));
-    }
-    recovery_.drop(levels_->pathOf(id));
-  }
-  updateTitle();
-  updateLevelChoice();
-}
-
-void EditorWindow::endBySignal(int number) {
-  tool_->cancel();
-  for (LevelSession* level : levels_->modified())
-    recovery_.keep(level->path(), level->document().bricks());
-  testPlay_.stop();
-  emit endedBySignal(128 + number);
 }
 
 void EditorWindow::startTestPlay() {

@@ -14,12 +14,14 @@
 #include "editor/help_window.h"
 #include "editor/level_canvas.h"
 #include "editor/level_set.h"
+#include "editor/level_trace.h"
 #include "editor/placement.h"
 #include "editor/problem_list.h"
 #include "editor/properties_panel.h"
 #include "editor/recovery_store.h"
 #include "editor/select_tool.h"
 #include "editor/test_play.h"
+#include "editor/work_keeper.h"
 
 class QComboBox;
 class QSpinBox;
@@ -34,8 +36,8 @@ class EditorWindow : public QMainWindow {
 
  public:
   // `folder` is a program folder or a folder of levels. `dialogs` may be null: message boxes on
-  // this window are used then. Unsaved levels are kept in `recoveryFolder` when a signal ends
-  // the editor.
+  // this window are used then. Unsaved levels are kept in `recoveryFolder`, or where it cannot
+  // take them, in the places RecoveryStore names.
   EditorWindow(const QString& folder, QString game, AuthorDialogs* dialogs = nullptr,
                const QString& recoveryFolder = RecoveryStore::defaultFolder());
   ~EditorWindow() override;
@@ -58,10 +60,12 @@ class EditorWindow : public QMainWindow {
   PropertiesPanel& properties() { return *properties_; }
   TestPlay& testPlay() { return testPlay_; }
   HelpWindow* helpWindow() { return help_; }
+  WorkKeeper& keeper() { return keeper_; }
 
-  // What a hang-up or a polite kill does: unsaved levels are kept for the next start, the game
-  // of a test play ends, and endedBySignal() tells the application, which ends its event loop
-  // with that status.
+  // What a terminating signal does, whatever dialog is open: unsaved levels are kept for the
+  // next start, the game of a test play ends, and endedBySignal() tells the application, which
+  // ends its event loop with that status. Nothing kept is deleted, and no question answered
+  // by the loop's end does anything.
   void endBySignal(int number);
 
  signals:
@@ -90,6 +94,8 @@ class EditorWindow : public QMainWindow {
   QAction* action(const QString& name) const;
   static QString colourAction(int code);
 
+  // The level, opened and watched for the keeper if it was not yet.
+  LevelSession& openSession(LevelId id);
   void showLevel();
   void showFileProblems();
   bool save(LevelSession& level);
@@ -100,7 +106,10 @@ class EditorWindow : public QMainWindow {
   void startTestPlay();
   void showHelp();
   void checkDisk();
+  // Kept work of ended editors (editor_recovery.cpp).
   void offerRecovery();
+  void tellOtherFolders();
+  KeptWork unsavedWork() const;
   void chooseTool(CanvasTool* tool);
   void pickColour(int code);
   void paste();
@@ -114,6 +123,12 @@ class EditorWindow : public QMainWindow {
   AuthorDialogs& dialogs_;
   RecoveryStore recovery_;
   std::unique_ptr<LevelSet> levels_;
+  std::unique_ptr<LevelTrace> trace_;
+  // After the levels, so that it writes what is pending before they go, and takes the levels'
+  // connections to it with it.
+  WorkKeeper keeper_;
+  // A signal is ending the editor: the answer of a dialog it closed counts for nothing.
+  bool ending_ = false;
   LevelId shown_;
   QUndoGroup undo_;
   Placement placement_;
@@ -135,6 +150,7 @@ class EditorWindow : public QMainWindow {
   QLabel* zoom_ = nullptr;
   QLabel* counts_ = nullptr;
   QLabel* problemCounts_ = nullptr;
+  QLabel* keptTrouble_ = nullptr;
 };
 
 }  // namespace korvelin::editor

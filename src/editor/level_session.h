@@ -27,6 +27,9 @@ class LevelSession {
   QString name() const;
 
   bool isModified() const { return !stack_.isClean(); }
+  // Changed by the author since the file was read or written: what kept work keeps. A damaged
+  // file opened untouched is unsaved too, but holds nothing its file lacks.
+  bool hasUnsavedEdits() const { return isModified() && stack_.count() > 0; }
   // What is wrong with the file as it was read; gone once the level is saved.
   const std::vector<LevelProblem>& fileProblems() const { return fileProblems_; }
   bool wasMissing() const { return missing_; }

@@ -42,6 +42,16 @@ QString levelFolderFor(const QString& chosen) {
   return QDir(folder).filePath(kDataName);
 }
 
+std::optional<LevelId> levelIdOf(const QString& name) {
+  for (int series = 1; series <= kSeriesCount; ++series) {
+    for (int level = 1; level <= kLevelsPerSeries; ++level) {
+      if (name == QString::fromStdString(levelFileName(series, level)))
+        return LevelId{series, level};
+    }
+  }
+  return std::nullopt;
+}
+
 LevelSet::LevelSet(const QString& chosen)
     : levelFolder_(levelFolderFor(chosen)), programFolder_(programFolderOf(levelFolder_)) {}
 

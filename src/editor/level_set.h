@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "editor/level_session.h"
@@ -51,5 +52,7 @@ class LevelSet {
 
 // The level folder a chosen folder stands for, as LevelSet takes it.
 QString levelFolderFor(const QString& chosen);
+// The level whose file bears `name`, if any.
+std::optional<LevelId> levelIdOf(const QString& name);
 
 }  // namespace korvelin::editor

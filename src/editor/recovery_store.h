@@ -3,31 +3,65 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <span>
+#include <QStringList>
+#include <memory>
 #include <vector>
 
-#include "levels/level_file.h"
+#include "editor/kept_file_lock.h"
+#include "editor/kept_work.h"
+#include "editor/recovery_places.h"
 
 namespace korvelin::editor {
 
-// Unsaved levels kept when the editor is ended by a signal (a logout, a kill), for the next
-// start to offer back: one file a level in the editor's own data folder, holding the level's
-// path on its first line and its bricks after it, as level text.
-class RecoveryStore {
+// The kept file of an editor that has ended, taken by this one while it offers or restores it:
+// its lock is held, so that no other editor offers it meanwhile. Letting go of it leaves the
+// file for the next start.
+class ClaimedFile {
  public:
-  explicit RecoveryStore(QString folder);
-  // Beside the author's other application data: ~/.local/share/korvelin-editor/herstel.
-  static QString defaultFolder();
+  ClaimedFile(QString path, std::unique_ptr<KeptFileLock> lock, KeptWorkRead read);
 
-  bool keep(const QString& levelPath, std::span<const BrickRecord> bricks) const;
-  std::optional<std::vector<BrickRecord>> kept(const QString& levelPath) const;
-  void drop(const QString& levelPath) const;
+  const QString& path() const { return path_; }
+  const KeptWork& work() const { return read_.work; }
+  const QStringList& notes() const { return read_.notes; }
+
+  // The author has discarded the work, or it is safe elsewhere.
+  void remove();
+  // Leaves only `rest` in the file, for the next start; removes the file when that is nothing.
+  void keepOnly(const KeptWork& rest);
 
  private:
-  QString fileFor(const QString& levelPath) const;
-
-  QString folder_;
+  QString path_;
+  std::unique_ptr<KeptFileLock> lock_;
+  KeptWorkRead read_;
 };
+
+// Where the kept work of editors that have ended is found, in every place it may have gone.
+class RecoveryStore {
+ public:
+  // `dataFolder` is the first place: the editor's own data folder.
+  explicit RecoveryStore(QString dataFolder);
+  // Beside the author's other application data: ~/.local/share/korvelin-editor/herstel; empty
+  // when no home is known.
+  static QString defaultFolder();
+
+  std::vector<RecoveryPlace> places(const QString& levelFolder) const {
+    return recoveryPlaces(dataFolder_, levelFolder);
+  }
+  // Claims the kept files of editors that have ended for the levels of `levelFolder`. A file
+  // that is no kept work is removed, one that cannot be read is left, and both are named on
+  // standard error.
+  std::vector<ClaimedFile> claim(const QString& levelFolder) const;
+  // The other level folders that ended editors kept work for.
+  QStringList otherFolders(const QString& levelFolder) const;
+
+ private:
+  template <typename Visit>
+  void visitKeptFiles(const QString& levelFolder, Visit visit) const;
+
+  QString dataFolder_;
+};
+
+// True when the two names lead to one folder.
+bool sameFolder(const QString& a, const QString& b);
 
 }  // namespace korvelin::editor

@@ -4,9 +4,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -15,8 +19,11 @@
 #include <QToolBar>
 #include <QtTest>
 #include <csignal>
+#include <cstring>
 #include <deque>
+#include <functional>
 
+#include "editor/kept_work.h"
 #include "levels/level_writer.h"
 
 using namespace korvelin;
@@ -24,39 +31,65 @@ using namespace korvelin::editor;
 
 namespace {
 
+// Answers from a script, by default as Escape does. A question can be ended by a signal
+// instead, as a real box's loop is: the window has ended before the question returns.
 class ScriptedDialogs : public AuthorDialogs {
  public:
   UnsavedChoice askToSave(const QString& levelNames) override {
-    asked << levelNames;
+    asking("save", levelNames);
     return next(saveAnswers, UnsavedChoice::Cancel);
   }
   DiskChoice askBeforeOverwriting(const QString& levelName) override {
-    asked << levelName;
+    asking("overwrite", levelName);
     return next(diskAnswers, DiskChoice::Cancel);
   }
   bool askToReload(const QString& levelName, bool) override {
-    asked << levelName;
+    asking("reload", levelName);
     return next(yesNo, false);
   }
-  bool askToRecover(const QString& levelNames) override {
-    asked << levelNames;
-    return next(yesNo, false);
+  RecoverChoice askToRecover(const QString& levelNames, const QStringList& notes) override {
+    asking("recover", levelNames);
+    recoveryNotes = notes;
+    return next(recoverAnswers, RecoverChoice::Later);
   }
   bool askToOverwriteSet(const QString& folder) override {
-    asked << folder;
+    asking("set", folder);
     return next(yesNo, false);
   }
-  QString chooseFolder(const QString&, const QString&) override { return next(folders, QString()); }
-  void tell(const QString& text) override { told << text; }
+  QString chooseFolder(const QString&, const QString&) override {
+    asking("folder", {});
+    return next(folders, QString());
+  }
+  void tell(const QString& text) override {
+    told << text;
+    asking("tell", {});
+  }
+
+  QString interruptAt;
+  int interruptWith = 0;
+  std::function<bool()> ended;
 
   QStringList asked;
   std::deque<UnsavedChoice> saveAnswers;
   std::deque<DiskChoice> diskAnswers;
+  std::deque<RecoverChoice> recoverAnswers;
+  QStringList recoveryNotes;
   std::deque<bool> yesNo;
   std::deque<QString> folders;
   QStringList told;
 
  private:
+  void asking(const char* dialog, const QString& about) {
+    if (!about.isEmpty())
+      asked << about;
+    if (interruptAt != dialog || interruptWith == 0)
+      return;
+    ::raise(interruptWith);
+    QDeadlineTimer deadline(10000);
+    while (!ended() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
   template <typename Answer>
   static Answer next(std::deque<Answer>& answers, Answer otherwise) {
     if (answers.empty())
@@ -102,9 +135,14 @@ class EditorWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<EditorWindow> open() {
-    auto window = std::make_unique<EditorWindow>(folder_->dir.path(), folder_->gamePath(),
-                                                 &dialogs_, folder_->dir.filePath("herstel"));
+  std::unique_ptr<EditorWindow> open(const QString& folder = {}) {
+    auto window = std::make_unique<EditorWindow>(folder.isEmpty() ? folder_->dir.path() : folder,
+                                                 folder_->gamePath(), &dialogs_, herstel());
+    // A signal ends the window, not the test.
+    disconnect(window.get(), &EditorWindow::endedBySignal, qApp, nullptr);
+    connect(window.get(), &EditorWindow::endedBySignal, window.get(),
+            [this](int status) { ended_ << status; });
+    dialogs_.ended = [this] { return !ended_.isEmpty(); };
     window->show();
     window->activateWindow();
     [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
@@ -136,13 +174,51 @@ class EditorWindowTest : public QObject {
     return all;
   }
 
+  QString herstel() const { return folder_->dir.filePath("herstel"); }
+  QString levelFolder() const { return folder_->dir.filePath("Data"); }
+  // What an editor that ended without saving leaves: its kept file.
+  QString keptByAnEndedEditor(const QString& name, std::vector<BrickRecord> bricks,
+                              const QString& levels = {}) {
+    const QString folder = levels.isEmpty() ? levelFolder() : levels;
+    const RecoveryStore store(herstel());
+    WorkKeeper ended(store, [&] {
+      return KeptWork{folder, 0, {{folder + "/" + name, bricks, 0}}};
+    });
+    [&] { QVERIFY(ended.keepNow()); }();
+    return ended.file();
+  }
+  static QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QMap<QString, QByteArray> levelFiles() const {
+    QMap<QString, QByteArray> all;
+    for (const QString& name : QDir(levelFolder()).entryList(QDir::Files))
+      all[name] = contents(QDir(levelFolder()).filePath(name));
+    return all;
+  }
+  static std::vector<BrickRecord> keptBricks(const QString& file, const QString& name) {
+    for (const KeptLevel& level : readKeptWork(file).work.levels) {
+      if (QFileInfo(level.path).fileName() == name)
+        return level.bricks;
+    }
+    return {};
+  }
+
   std::unique_ptr<Folder> folder_;
   ScriptedDialogs dialogs_;
+  QList<int> ended_;
 
  private slots:
   void init() {
     folder_ = std::make_unique<Folder>();
     dialogs_ = {};
+    ended_.clear();
+    // The fallbacks for kept work, where the test sees them.
+    QDir(folder_->dir.path()).mkdir("run");
+    QFile::setPermissions(folder_->dir.filePath("run"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_->dir.filePath("run")));
   }
   // A click on an empty place adds a brick centred on it and snapped to the grid; Ctrl+Z takes
   // it away and the title's unsaved mark goes with it; Ctrl+Y and Ctrl+Shift+Z redo.
@@ -717,7 +793,6 @@ class EditorWindowTest : public QObject {
   void aSignalKeepsUnsavedWorkForTheNextStartAndEndsTheGame() {
     QFile(folder_->dir.filePath("linger")).open(QIODevice::WriteOnly);
     auto window = open();
-    disconnect(window.get(), &EditorWindow::endedBySignal, qApp, nullptr);
     QSignalSpy ended(window.get(), &EditorWindow::endedBySignal);
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
     key(*window, Qt::Key_F5);
@@ -730,18 +805,234 @@ class EditorWindowTest : public QObject {
     QCOMPARE(ended.first().first().toInt(), 128 + SIGHUP);
     QVERIFY(!window->testPlay().running());
     QVERIFY(!QFile::exists(played));
+    const QString kept = window->keeper().file();
+    QCOMPARE(keptBricks(kept, "morvLevel11"), window->document().bricks());
     window.reset();
 
-    dialogs_.yesNo = {true};
+    dialogs_.recoverAnswers = {RecoverChoice::Restore};
     window = open();
     QCOMPARE(dialogs_.asked, QStringList{"morvLevel11"});
     QCOMPARE(window->document().size(), 1u);
     QVERIFY(window->isWindowModified());
     QVERIFY(!QFile::exists(folder_->level()));
+    // Restored work stays kept: in this editor's own file, and the file it came from goes.
+    QCOMPARE(keptBricks(window->keeper().file(), "morvLevel11"), window->document().bricks());
+    QVERIFY(!QFile::exists(kept));
+    // Closed without saving, by the author's choice: nothing is left to offer.
+    dialogs_.saveAnswers = {UnsavedChoice::Discard};
+    QVERIFY(window->close());
     window.reset();
     window = open();
-    QCOMPARE(dialogs_.asked.size(), 1);
+    QCOMPARE(dialogs_.asked.size(), 2);
     QCOMPARE(window->document().size(), 0u);
+    QCOMPARE(QDir(herstel()).entryList(QDir::Files), QStringList{});
+  }
+
+  // Catches work kept only at a signal (a kill -9 or a crash lost it all), and a write for every
+  // move of a drag: it is on disk within about a second of a change, at most once a second,
+  // and goes once the level is saved.
+  void workIsKeptWithinASecondAndGoesOnceSaved() {
+    auto window = open();
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->keeper().file().isEmpty(), 3000);
+    const QString kept = window->keeper().file();
+    QCOMPARE(keptBricks(kept, "morvLevel11"), window->document().bricks());
+
+    // A stroke of 30 moves over 1.5 s.
+    const int writes = window->keeper().writes();
+    LevelCanvas& canvas = window->canvas();
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, pixel(*window, 600, 6000));
+    for (int step = 1; step <= 30; ++step) {
+      QTest::mouseMove(&canvas, pixel(*window, 600 + 300 * step, 6000));
+      QTest::qWait(50);
+    }
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, pixel(*window, 9600, 6000));
+    QVERIFY2(window->keeper().writes() - writes <= 3,
+             QByteArray::number(window->keeper().writes() - writes));
+    QTRY_COMPARE_WITH_TIMEOUT(keptBricks(kept, "morvLevel11"), window->document().bricks(), 3000);
+    QVERIFY(window->document().size() > 10);
+
+    key(*window, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(kept), 3000);
+    QCOMPARE(window->keeper().file(), QString());
+  }
+
+  // Catches an ending while a question is open that deletes kept work, or acts on the answer
+  // the question's end gives: every question, ended by each terminating signal or by Escape
+  // (which is also what closing a box gives, see the next test), with unsaved work on one level
+  // and the kept work of an ended editor on another. The work is kept, the other work stays,
+  // no level file changes, and the next start offers both.
+  void everyQuestionEndedBySignalOrEscapeKeepsAllWork() {
+    struct Question {
+      const char* dialog;
+      std::function<void(EditorWindowTest&, EditorWindow&)> raise;
+      QByteArray level = "600,495,1\r\n";  // what the level file holds after
+    };
+    const Question questions[] = {
+        {"recover", nullptr},
+        {"save", [](EditorWindowTest&, EditorWindow& w) { w.close(); }},
+        {"save",
+         [](EditorWindowTest&, EditorWindow& w) { key(w, Qt::Key_O, Qt::ControlModifier); }},
+        {"overwrite",
+         [](EditorWindowTest& t, EditorWindow& w) {
+           t.folder_->writeLevel("600,1455,3\r\n");
+           key(w, Qt::Key_S, Qt::ControlModifier);
+         },
+         "600,1455,3\r\n"},
+        {"reload",
+         [](EditorWindowTest& t, EditorWindow& w) {
+           t.folder_->writeLevel("600,1455,3\r\n");
+           w.chooseLevel(1, 2);
+           w.chooseLevel(1, 1);
+         },
+         "600,1455,3\r\n"},
+        {"set",
+         [](EditorWindowTest& t, EditorWindow& w) {
+           const QString other = t.folder_->dir.filePath("other");
+           QDir().mkpath(other + "/Data");
+           QFile(other + "/Data/morvLevel11").open(QIODevice::WriteOnly);
+           t.dialogs_.folders = {other};
+           key(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"folder",
+         [](EditorWindowTest&, EditorWindow& w) {
+           key(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"tell",
+         [](EditorWindowTest&, EditorWindow& w) {
+           w.chooseLevel(1, 2);
+           key(w, Qt::Key_F5);
+         }},
+    };
+    for (const Question& question : questions) {
+      for (const int signal : {SIGTERM, SIGHUP, SIGINT, 0}) {
+        const QByteArray row =
+            QByteArray(question.dialog) + " " + (signal ? QByteArray(strsignal(signal)) : "Escape");
+        init();
+        folder_->writeLevel("600,495,1\r\n");
+        const QString other = keptByAnEndedEditor("morvLevel33", {{900, 975, 4}});
+        const QByteArray otherBytes = contents(other);
+        const bool atStart = question.raise == nullptr;
+        if (atStart) {
+          dialogs_.interruptAt = question.dialog;
+          dialogs_.interruptWith = signal;
+        }
+        auto window = open();
+        if (!atStart) {
+          QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+          dialogs_.interruptAt = question.dialog;
+          dialogs_.interruptWith = signal;
+          question.raise(*this, *window);
+        }
+        QVERIFY2(signal ? ended_ == QList<int>{128 + signal} : ended_.isEmpty(), row);
+        QVERIFY2(contents(other) == otherBytes, row);
+        QVERIFY2((levelFiles() == QMap<QString, QByteArray>{{"morvLevel11", question.level}}), row);
+        if (!atStart) {
+          window->chooseLevel(1, 1);
+          QVERIFY2(window->document().size() == 2, row);
+        }
+        window.reset();
+        dialogs_ = {};
+        ended_.clear();
+        window = open();
+        QVERIFY2(
+            dialogs_.asked == QStringList{atStart ? "morvLevel33" : "morvLevel11, morvLevel33"},
+            row + ": " + dialogs_.asked.join("|").toUtf8());
+      }
+    }
+  }
+
+  // The recovery question's real box: Return restores, Escape and closing the box keep the work
+  // for later, and only the explicit button discards it.
+  void theRecoveryBoxKeepsTheWorkUnlessDiscardIsChosen() {
+    QtAuthorDialogs dialogs(nullptr);
+    const auto answer = [&](const std::function<void(QMessageBox&)>& act) {
+      QTimer::singleShot(
+          0, [&] { act(*qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); });
+      return dialogs.askToRecover("morvLevel11", {"Een opmerking."});
+    };
+    QCOMPARE(answer([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
+             RecoverChoice::Later);
+    QCOMPARE(answer([](QMessageBox& box) { box.close(); }), RecoverChoice::Later);
+    QCOMPARE(answer([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }),
+             RecoverChoice::Restore);
+    QCOMPARE(answer([](QMessageBox& box) {
+               QVERIFY(box.text().contains("Een opmerking."));
+               for (QAbstractButton* button : box.buttons()) {
+                 if (button->text() == "Weggooien")
+                   button->click();
+               }
+             }),
+             RecoverChoice::Discard);
+  }
+
+  // Catches two editors on one level, both ended, where the last writer wins: both versions
+  // are kept; the newer is restored and the older offered again at the next start.
+  void twoEditorsOnOneLevelBothEndedLoseNeither() {
+    auto first = open();
+    auto second = open();
+    QTest::mouseClick(&first->canvas(), Qt::LeftButton, {}, pixel(*first, 3000, 3000));
+    QTest::mouseClick(&second->canvas(), Qt::LeftButton, {}, pixel(*second, 6000, 3000));
+    QTest::mouseClick(&second->canvas(), Qt::LeftButton, {}, pixel(*second, 6000, 5000));
+    const std::vector<BrickRecord> firsts = first->document().bricks();
+    const std::vector<BrickRecord> seconds = second->document().bricks();
+    ::raise(SIGTERM);
+    QTRY_COMPARE(ended_.size(), 2);
+    QVERIFY(first->keeper().file() != second->keeper().file());
+    first.reset();
+    second.reset();
+
+    dialogs_.recoverAnswers = {RecoverChoice::Restore};
+    auto third = open();
+    QCOMPARE(dialogs_.asked, QStringList{"morvLevel11"});
+    QCOMPARE(dialogs_.recoveryNotes.size(), 1);
+    QVERIFY(dialogs_.recoveryNotes[0].contains("oudere versie"));
+    const std::vector<BrickRecord> restored = third->document().bricks();
+    QVERIFY(restored == firsts || restored == seconds);
+    dialogs_.saveAnswers = {UnsavedChoice::Discard};
+    QVERIFY(third->close());
+    third.reset();
+
+    dialogs_.recoverAnswers = {RecoverChoice::Restore};
+    auto fourth = open();
+    QCOMPARE(dialogs_.asked.size(), 3);
+    QCOMPARE(fourth->document().bricks(), restored == firsts ? seconds : firsts);
+  }
+
+  // Catches kept work of another folder never offered: named at the start, offered when that
+  // folder is opened.
+  void keptWorkOfAnotherFolderIsNamedAndOfferedThere() {
+    const QString other = folder_->dir.filePath("other/Data");
+    QDir().mkpath(other);
+    keptByAnEndedEditor("morvLevel12", {{600, 495, 2}}, other);
+    auto window = open();
+    QVERIFY(dialogs_.asked.isEmpty());
+    QCOMPARE(dialogs_.told.size(), 1);
+    QVERIFY(dialogs_.told[0].contains(other));
+    dialogs_.recoverAnswers = {RecoverChoice::Restore};
+    QVERIFY(window->openFolder(other));
+    QCOMPARE(dialogs_.asked, QStringList{"morvLevel12"});
+    window->chooseLevel(1, 2);
+    QCOMPARE(window->document().size(), 1u);
+  }
+
+  // Catches unsaved work that cannot be kept anywhere without a word: the status bar names the
+  // levels and the system's reason.
+  void workThatCannotBeKeptIsNamedInTheStatusBar() {
+    for (const QString& path :
+         {herstel(), levelFolder() + "/.korvelin-editor-herstel", folder_->dir.filePath("tmp")})
+      QFile(path).open(QIODevice::WriteOnly);
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(folder_->dir.filePath("tmp")));
+    auto window = open();
+    auto* trouble = window->findChild<QLabel*>("nietBewaard");
+    QVERIFY(trouble && !trouble->isVisible());
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+    QTRY_VERIFY_WITH_TIMEOUT(trouble->isVisible(), 3000);
+    QVERIFY2(trouble->text().contains("morvLevel11 kan nergens worden bewaard"),
+             trouble->text().toUtf8());
+    QVERIFY(trouble->text().contains(strerror(ENOTDIR)));
+    qunsetenv("TMPDIR");
   }
 };
 

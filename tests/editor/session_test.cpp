@@ -8,7 +8,6 @@
 
 #include "editor/edit_operations.h"
 #include "editor/level_set.h"
-#include "editor/recovery_store.h"
 #include "levels/level_writer.h"
 
 namespace korvelin::editor {
@@ -92,17 +91,6 @@ TEST_F(Sessions, ASetSavedElsewhereCopiesUntouchedFilesAndGoesOnThere) {
   EXPECT_FALSE(first.isModified());
   EXPECT_EQ(first.path(), elsewhere + "/Data/morvLevel11");
   EXPECT_TRUE(set.session({2, 1}).fileProblems().front().fault == LevelFault::Missing);
-}
-
-// Catches unsaved work kept for the wrong level, or lost on the way.
-TEST_F(Sessions, KeptBricksComeBackForTheirOwnLevelOnly) {
-  const RecoveryStore store(folder.filePath("herstel"));
-  const std::vector<BrickRecord> bricks = {{600, 495, 1}, {0.1f, 1e30f, 7}};
-  ASSERT_TRUE(store.keep(path(), bricks));
-  EXPECT_EQ(store.kept(path()), bricks);
-  EXPECT_FALSE(store.kept(path("morvLevel12")));
-  store.drop(path());
-  EXPECT_FALSE(store.kept(path()));
 }
 
 }  // namespace
