@@ -11,7 +11,11 @@ namespace korvelin {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default is to end the program and that someone may send it: Ctrl+C and
+// Ctrl+\, a hang-up, a polite kill, the user signals, a timer, a CPU time limit, a power
+// failure. SIGPIPE is not among them: it stands for a write that failed, not a wish to end.
+constexpr int kSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP, SIGUSR1,
+                            SIGUSR2, SIGALRM, SIGXCPU, SIGPWR};
 
 // A signal handler may do next to nothing: it writes the signal's number into a socket that
 // the event loop watches.

@@ -8,9 +8,10 @@
 
 namespace korvelin {
 
-// Ctrl+C, a hang-up and a polite kill, handed to the event loop as a Qt signal, so that a
-// program can end as it ends when its window is closed: the game writes its recording, the
-// editor keeps unsaved work. One at a time per process.
+// The signals that would end the program (Ctrl+C, a hang-up, a polite kill and the others that
+// can be sent to it), handed to the event loop as a Qt signal, so that a program can end as it
+// ends when its window is closed: the game writes its recording, the editor keeps unsaved work.
+// One at a time per process.
 class TerminationSignals : public QObject {
   Q_OBJECT
 
