@@ -11,17 +11,20 @@ cp -r "$build/Data" "$build/Geluid" "$build/Beeld" "$folder/"
 rm -f "$level"
 : >"$out/editor.log"
 
-start_editor() {
-  "$build/korvelin-editor" "$folder" >>"$out/editor.log" 2>&1 &
+# Starts the editor on the folder, as COMMAND... when given (env, setpriv, prlimit: each runs
+# the editor in its own process), its output in $editor_log.
+editor_log=$out/editor.log
+start_editor() {  # start_editor [COMMAND...]
+  "$@" "$build/korvelin-editor" "$folder" >>"$editor_log" 2>&1 &
   editor=$!
 }
 
 # Starts the editor, focuses its window ($window) and finds the design screen on it. An editor
 # that does not open on the first level when it is missing fails here.
-open_editor() {
-  start_editor
+open_editor() {  # open_editor [COMMAND...]
+  start_editor "$@"
   step editor-opens wait_until window_shown 'morvLevel11'
-  ((failures == 0)) || { cat "$out/editor.log"; return 1; }
+  ((failures == 0)) || { cat "$editor_log"; return 1; }
   window=$(window_id 'morvLevel11')
   focus "$window"
   step canvas-found wait_until screen_shows 1-empty canvas_drawn
