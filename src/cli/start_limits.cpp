@@ -4,8 +4,13 @@
 
 #include <dirent.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace korvelin {
 
@@ -21,6 +26,12 @@ constexpr std::uint64_t kDescriptors = 64;
 // the server's, a graphics driver maps its own libraries. Below this some of those fail, and
 // not all failures are caught below us.
 constexpr std::uint64_t kAddressSpace = std::uint64_t{1024} << 20;
+// The programs run up to 8 threads (the toolkit's event and accessibility threads, the sound
+// library's, a file dialog's); a thread that cannot start leaves the toolkit waiting for it.
+constexpr std::uint64_t kThreads = 16;
+// The toolkit's deepest calls (laying out a window, parsing a picture) need more than 32 KiB
+// and run in 128 KiB; a thread's stack is as large as this limit, fixed when the program starts.
+constexpr std::uint64_t kStack = std::uint64_t{256} << 10;
 
 std::uint64_t openDescriptors() {
   std::uint64_t open = 0;
@@ -33,6 +44,32 @@ std::uint64_t openDescriptors() {
     --open;  // the folder's own
   }
   return open;
+}
+
+// The threads the user runs, all programs together: the count that a limit on processes
+// (`ulimit -u`) holds.
+std::uint64_t usersThreads() {
+  std::uint64_t threads = 0;
+  DIR* processes = ::opendir("/proc");
+  if (processes == nullptr)
+    return 0;
+  const uid_t user = ::getuid();
+  while (const dirent* entry = ::readdir(processes)) {
+    const std::string process = std::string("/proc/") + entry->d_name;
+    struct stat owner = {};
+    if (entry->d_name[0] < '1' || entry->d_name[0] > '9' || ::stat(process.c_str(), &owner) != 0 ||
+        owner.st_uid != user)
+      continue;
+    std::ifstream status(process + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("Threads:")) {
+        threads += std::strtoull(line.c_str() + 8, nullptr, 10);
+        break;
+      }
+    }
+  }
+  ::closedir(processes);
+  return threads;
 }
 
 // Raises the soft limit of `resource` to `needed` where the hard limit allows; gives the limit
@@ -61,15 +98,23 @@ std::optional<StartLimit> raiseStartLimits() {
     int resource;
     std::uint64_t needed;
   };
-  const std::array needs = {
-      Need{StartLimit::Kind::Descriptors, RLIMIT_NOFILE, openDescriptors() + kDescriptors},
-      Need{StartLimit::Kind::AddressSpace, RLIMIT_AS, kAddressSpace},
-      Need{StartLimit::Kind::DataSize, RLIMIT_DATA, kAddressSpace},
+  std::vector<Need> needs = {
+      {StartLimit::Kind::Descriptors, RLIMIT_NOFILE, openDescriptors() + kDescriptors},
+      {StartLimit::Kind::AddressSpace, RLIMIT_AS, kAddressSpace},
+      {StartLimit::Kind::DataSize, RLIMIT_DATA, kAddressSpace},
   };
+  // Root's processes are not counted against it.
+  if (::getuid() != 0)
+    needs.push_back({StartLimit::Kind::Processes, RLIMIT_NPROC, usersThreads() + kThreads});
   for (const Need& need : needs) {
     if (const std::uint64_t allowed = raised(need.resource, need.needed); allowed < need.needed)
       return StartLimit{need.kind, allowed, need.needed};
   }
+  // Raised now, the stack limit would grow the first thread's stack only.
+  rlimit stack = {};
+  if (::getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY &&
+      stack.rlim_cur < kStack)
+    return StartLimit{StartLimit::Kind::Stack, stack.rlim_cur, kStack};
   return std::nullopt;
 }
 
@@ -81,6 +126,10 @@ const char* ulimitOption(StartLimit::Kind kind) {
       return "-v";
     case StartLimit::Kind::DataSize:
       return "-d";
+    case StartLimit::Kind::Processes:
+      return "-u";
+    case StartLimit::Kind::Stack:
+      return "-s";
   }
   return "";
 }

@@ -14,9 +14,9 @@ namespace korvelin {
 // a picture without memory is drawn as nothing. So a program is refused at once, with its
 // reason, rather than started into one of those.
 struct StartLimit {
-  enum class Kind { Descriptors, AddressSpace, DataSize };
+  enum class Kind { Descriptors, AddressSpace, DataSize, Processes, Stack };
   Kind kind;
-  std::uint64_t allowed;  // what the limit leaves (descriptors, or bytes)
+  std::uint64_t allowed;  // what the limit leaves: descriptors, bytes, or processes
   std::uint64_t needed;
 };
 

@@ -14,16 +14,24 @@
 namespace {
 
 std::string limitMessage(const korvelin::StartLimit& limit) {
-  const std::string command = std::string(" (ulimit ") + korvelin::ulimitOption(limit.kind) + ")";
-  if (limit.kind == korvelin::StartLimit::Kind::Descriptors) {
-    return "the system allows " + std::to_string(limit.allowed) + " open files" + command +
-           ", and the game needs " + std::to_string(limit.needed);
-  }
-  const auto mib = [](std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; };
-  return std::string(limit.kind == korvelin::StartLimit::Kind::AddressSpace ? "the address space"
-                                                                            : "the data size") +
-         " is limited to " + mib(limit.allowed) + command + ", and the game needs " +
-         mib(limit.needed);
+  using Kind = korvelin::StartLimit::Kind;
+  const auto figure = [&limit](std::uint64_t value) -> std::string {
+    switch (limit.kind) {
+      case Kind::Descriptors:
+        return std::to_string(value) + " open files";
+      case Kind::Processes:
+        return std::to_string(value) + " processes of the user";
+      case Kind::Stack:
+        return std::to_string(value >> 10) + " KiB of stack";
+      case Kind::AddressSpace:
+        return std::to_string(value >> 20) + " MiB of address space";
+      case Kind::DataSize:
+        return std::to_string(value >> 20) + " MiB of data";
+    }
+    return std::to_string(value);
+  };
+  return "the system allows " + figure(limit.allowed) + " (ulimit " +
+         korvelin::ulimitOption(limit.kind) + "), and the game needs " + figure(limit.needed);
 }
 
 int play(int argc, char* argv[]) {

@@ -66,16 +66,25 @@ std::optional<std::string> folderProblem(const std::filesystem::path& folder) {
 }
 
 std::string limitMessage(const korvelin::StartLimit& limit) {
-  const std::string command = std::string(" (ulimit ") + korvelin::ulimitOption(limit.kind) + ")";
-  if (limit.kind == korvelin::StartLimit::Kind::Descriptors) {
-    return "het systeem staat " + std::to_string(limit.allowed) + " open bestanden toe" + command +
-           ", en de editor heeft er " + std::to_string(limit.needed) + " nodig";
-  }
-  const auto mib = [](std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; };
-  return std::string(limit.kind == korvelin::StartLimit::Kind::AddressSpace ? "de adresruimte"
-                                                                            : "het datageheugen") +
-         " is beperkt tot " + mib(limit.allowed) + command + ", en de editor heeft " +
-         mib(limit.needed) + " nodig";
+  using Kind = korvelin::StartLimit::Kind;
+  const auto figure = [&limit](std::uint64_t value) -> std::string {
+    switch (limit.kind) {
+      case Kind::Descriptors:
+        return std::to_string(value) + " open bestanden";
+      case Kind::Processes:
+        return std::to_string(value) + " processen van de gebruiker";
+      case Kind::Stack:
+        return std::to_string(value >> 10) + " KiB stack";
+      case Kind::AddressSpace:
+        return std::to_string(value >> 20) + " MiB adresruimte";
+      case Kind::DataSize:
+        return std::to_string(value >> 20) + " MiB datageheugen";
+    }
+    return std::to_string(value);
+  };
+  return "het systeem staat " + figure(limit.allowed) + " toe (ulimit " +
+         korvelin::ulimitOption(limit.kind) + "), en de editor heeft " + figure(limit.needed) +
+         " nodig";
 }
 
 int edit(int argc, char* argv[]) {

@@ -149,16 +149,20 @@ for program in "$korvelin" "$editor"; do
     expect_one_error_line "$name-descriptors-$descriptors" 1 "^$name: .* $descriptors .*\(ulimit -n\)" -- \
       prlimit --nofile="$descriptors" "$program" "${arguments[@]}"
   done
+  expect_one_error_line "$name-stack" 1 "^$name: .* 64 KiB .*\(ulimit -s\)" -- \
+    prlimit --stack=$((64 << 10)) "$program" "${arguments[@]}"
+  expect_one_error_line "$name-processes" 1 "^$name: .* 4 .*\(ulimit -u\)" -- \
+    as_user prlimit --nproc=4 "$program" "${arguments[@]}"
   # A soft limit under a hard one that allows enough is raised: on to the missing display.
   expect_one_error_line "$name-descriptors-raised" 1 '(graphical desktop|grafisch bureaublad)' -- \
     prlimit --nofile=12:4096 "$program" "${arguments[@]}"
   # The sanitizers reserve terabytes of address space and cannot run under such a limit.
   if ! grep -q __asan_init "$program"; then
     for mib in 150 400 1000; do
-      expect_one_error_line "$name-address-space-$mib" 1 "^$name: .* $mib MiB \(ulimit -v\)" -- \
+      expect_one_error_line "$name-address-space-$mib" 1 "^$name: .* $mib MiB .*\(ulimit -v\)" -- \
         prlimit --as=$((mib << 20)) "$program" "${arguments[@]}"
     done
-    expect_one_error_line "$name-data-size" 1 "^$name: .* 300 MiB \(ulimit -d\)" -- \
+    expect_one_error_line "$name-data-size" 1 "^$name: .* 300 MiB .*\(ulimit -d\)" -- \
       prlimit --data=$((300 << 20)) "$program" "${arguments[@]}"
   fi
 done
