@@ -828,6 +828,19 @@ class EditorWindowTest : public QObject {
     QCOMPARE(QDir(herstel()).entryList(QDir::Files), QStringList{});
   }
 
+  // Catches a signal that ends the editor at once, its default, with unsaved work lost: every
+  // one that can be sent to it ends it as a polite kill does.
+  void everyTerminatingSignalKeepsTheWork() {
+    for (const int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGPWR}) {
+      init();
+      auto window = open();
+      QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3000, 3000));
+      ::raise(signal);
+      QTRY_COMPARE(ended_, QList<int>{128 + signal});
+      QCOMPARE(keptBricks(window->keeper().file(), "morvLevel11"), window->document().bricks());
+    }
+  }
+
   // Catches work kept only at a signal (a kill -9 or a crash lost it all), and a write for every
   // move of a drag: it is on disk within about a second of a change, at most once a second,
   // and goes once the level is saved.
