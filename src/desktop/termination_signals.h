@@ -4,19 +4,25 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <chrono>
 #include <memory>
 
 namespace korvelin {
 
-// The signals that would end the program (Ctrl+C, a hang-up, a polite kill and the others that
-// can be sent to it), handed to the event loop as a Qt signal, so that a program can end as it
-// ends when its window is closed: the game writes its recording, the editor keeps unsaved work.
-// One at a time per process.
+// The signals that end a program politely (Ctrl+C, a hang-up, a kill, a logout, a power
+// failure, a CPU time limit, and the user signals no one here uses otherwise), handed to the
+// event loop as a Qt signal, so that a program can end as it ends when its window is closed:
+// the game writes its recording, the editor keeps unsaved work. A program whose event loop has
+// not taken a signal within `patience` ends as the system would end it at the next one, so that
+// a hung program can always be stopped; a logout's SIGTERM and SIGHUP, which come together, are
+// both handed on. One at a time per process.
 class TerminationSignals : public QObject {
   Q_OBJECT
 
  public:
-  TerminationSignals();
+  static constexpr std::chrono::milliseconds kPatience{5000};
+
+  explicit TerminationSignals(std::chrono::milliseconds patience = kPatience);
   ~TerminationSignals() override;
 
  signals:

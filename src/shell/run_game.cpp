@@ -3,6 +3,7 @@
 #include "shell/run_game.h"
 
 #include <QApplication>
+#include <utility>
 
 #include "audio/pulse_sound_backend.h"
 #include "desktop/open_desktop.h"
@@ -36,8 +37,12 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   // Ctrl+C, a hang-up or a polite kill end the event loop with status 128 + the signal's
   // number, so that what runs after the loop (writing a recording) still runs.
   TerminationSignals termination;
+  // The first decides the status: a logout's SIGHUP right after its SIGTERM changes nothing.
   QObject::connect(&termination, &TerminationSignals::received,
-                   [](int number) { QApplication::exit(128 + number); });
+                   [ending = false](int number) mutable {
+                     if (!std::exchange(ending, true))
+                       QApplication::exit(128 + number);
+                   });
   std::unique_ptr<LiveRecording> recording;
   // A game played on one level file says which, and by what content, in its recording.
   if (!options.recordFile.empty() &&
