@@ -45,8 +45,6 @@ korvelin_install_gzipped("${PROJECT_SOURCE_DIR}/packaging/changelog" ${KORVELIN_
                          changelog)
 add_custom_target(korvelin_compressed_files ALL DEPENDS ${korvelin_compressed})
 install(FILES packaging/copyright DESTINATION ${KORVELIN_DOC_DIR})
-install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-        RENAME korvelin)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvelin)
