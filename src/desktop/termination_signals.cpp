@@ -14,8 +14,10 @@ namespace korvelin {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGPWR,   SIGXCPU,
-                            SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM};
+// Every signal whose default is to end the program and that someone may send it. SIGPIPE is
+// not among them: it stands for a write that failed, not a wish to end.
+constexpr int kSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,  SIGPWR,
+                            SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM};
 
 // A signal handler may do next to nothing: it writes the signal's number into a socket that
 // the event loop watches, and notes when the oldest signal the loop has not taken came.

@@ -9,7 +9,7 @@
 
 namespace korvelin {
 
-// The signals that end a program politely (Ctrl+C, a hang-up, a kill, a logout, a power
+// The signals that end a program politely (Ctrl+C and Ctrl+\, a hang-up, a kill, a logout, a power
 // failure, a CPU time limit, and the user signals no one here uses otherwise), handed to the
 // event loop as a Qt signal, so that a program can end as it ends when its window is closed:
 // the game writes its recording, the editor keeps unsaved work. A program whose event loop has

@@ -20,8 +20,8 @@ class TerminationSignalsTest : public QObject {
   void everyPoliteEndReachesTheLoop() {
     TerminationSignals relay;
     QSignalSpy received(&relay, &TerminationSignals::received);
-    const int numbers[] = {SIGINT,  SIGTERM, SIGHUP,  SIGPWR,   SIGXCPU,
-                           SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM};
+    const int numbers[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,  SIGPWR,
+                           SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM};
     for (int number : numbers) {
       ::raise(number);
       QTRY_COMPARE(received.size(), 1);
