@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <string_view>
 #include <system_error>
@@ -55,6 +56,9 @@ std::variant<WavSound, std::string> readWavHeaders(const std::filesystem::path& 
   if (size > kLargestSoundFile)
     return "is larger than " + std::to_string(kLargestSoundFile / (1024 * 1024)) + " MiB";
   std::ifstream in(path, std::ios::binary);
+  // Out of descriptors, say, a sound file is no less a WAV.
+  if (!in.is_open())
+    return "cannot be read (" + std::generic_category().message(errno) + ")";
   std::array<char, 12> riff{};
   if (!in.read(riff.data(), riff.size()) || std::string_view(riff.data(), 4) != "RIFF" ||
       std::string_view(riff.data() + 8, 4) != "WAVE") {
