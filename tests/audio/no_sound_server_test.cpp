@@ -1,53 +1,47 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound on a desktop without a sound server.
-#include <unistd.h>
-
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QtTest>
-#include <cstdio>
 
 #include "audio/pulse_sound_backend.h"
+#include "captured_errors.h"
 #include "sound/sound_channel.h"
 
 using namespace korvelin;
+using korvelin::testing::CapturedErrors;
 
 class NoSoundServerTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    qputenv("PULSE_RUNTIME_PATH", dir_.filePath("run").toUtf8());
+    qputenv("PULSE_SERVER", ("unix:" + dir_.filePath("no-server")).toUtf8());
+    QVERIFY(!sound_.isEmpty());
+  }
+
   // Catches a game that hangs, starts a server of its own, or floods standard error where no
   // sound server runs: it says so in one line and plays on.
   void saysSoOnceAndPlaysOn() {
-    QTemporaryDir dir;
-    qputenv("PULSE_RUNTIME_PATH", dir.filePath("run").toUtf8());
-    qputenv("PULSE_SERVER", ("unix:" + dir.filePath("no-server")).toUtf8());
-    const QString sound = QFINDTESTDATA("../../assets/Geluid/geraakt.wav");
-    QVERIFY(!sound.isEmpty());
-    QTemporaryFile errors;
-    QVERIFY(errors.open());
-    std::fflush(stderr);
-    const int savedStderr = dup(STDERR_FILENO);
-    dup2(errors.handle(), STDERR_FILENO);
+    CapturedErrors errors;
     {
       PulseSoundBackend backend;
       SoundChannel channel(backend);
       backend.prepare();
-      for (int i = 0; i < 100; ++i) channel.play(sound.toStdString());
-      QTRY_VERIFY_WITH_TIMEOUT(errors.size() > 0, 10000);
-      for (int i = 0; i < 100; ++i) channel.play(sound.toStdString());
+      for (int i = 0; i < 100; ++i) channel.play(sound_.toStdString());
+      QTRY_VERIFY_WITH_TIMEOUT(!errors.lines().isEmpty(), 10000);
+      for (int i = 0; i < 100; ++i) channel.play(sound_.toStdString());
     }
-    std::fflush(stderr);
-    dup2(savedStderr, STDERR_FILENO);
-    close(savedStderr);
-
-    QVERIFY(errors.seek(0));
-    const QStringList lines = QString(errors.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = errors.lines();
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].contains("the game plays without sound"), qPrintable(lines[0]));
-    QVERIFY(!QFile::exists(dir.filePath("run/pid")));
+    QVERIFY(!QFile::exists(dir_.filePath("run/pid")));
   }
+
+ private:
+  QTemporaryDir dir_;
+  const QString sound_ = QFINDTESTDATA("../../assets/Geluid/geraakt.wav");
 };
 
 QTEST_MAIN(NoSoundServerTest)
