@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <thread>
 #include <utility>
 
 #include "text/error_line.h"
@@ -45,22 +44,6 @@ pa_sample_format_t sampleFormat(WavSound::Samples samples) {
   return PA_SAMPLE_INVALID;
 }
 
-// Holds the main loop's lock for as long as it lives.
-class Locked {
- public:
-  Locked(const AudioLibraries& libraries, pa_threaded_mainloop* loop)
-      : libraries_(libraries), loop_(loop) {
-    libraries_.pa_threaded_mainloop_lock(loop_);
-  }
-  ~Locked() { libraries_.pa_threaded_mainloop_unlock(loop_); }
-  Locked(const Locked&) = delete;
-  Locked& operator=(const Locked&) = delete;
-
- private:
-  const AudioLibraries& libraries_;
-  pa_threaded_mainloop* loop_;
-};
-
 // Lets go of what an answer from the server would have been handed to: nothing waits for one.
 void forget(const AudioLibraries& libraries, pa_operation* operation) {
   if (operation != nullptr)
@@ -70,199 +53,220 @@ void forget(const AudioLibraries& libraries, pa_operation* operation) {
 }  // namespace
 
 PulseSoundBackend::~PulseSoundBackend() {
-  if (loop_ == nullptr)
+  if (!loop_)
     return;
   leaveServer();
   {
-    const Locked locked(*libraries_, loop_);
-    libraries_->pa_context_set_state_callback(context_, nullptr, nullptr);
-    for (auto& [path, sample] : samples_) {
-      if (sample->upload != nullptr) {
-        libraries_->pa_stream_set_state_callback(sample->upload, nullptr, nullptr);
-        libraries_->pa_stream_set_write_callback(sample->upload, nullptr, nullptr);
-        libraries_->pa_stream_unref(sample->upload);
-      }
-    }
-    libraries_->pa_context_disconnect(context_);
-    libraries_->pa_context_unref(context_);
+    const std::lock_guard locked(loop_->mutex());
+    for (auto& [path, sample] : samples_) dropUpload(*sample);
+    connection_.reset();
   }
-  libraries_->pa_threaded_mainloop_stop(loop_);
-  libraries_->pa_threaded_mainloop_free(loop_);
+  loop_.reset();
 }
 
 // The server would play an effect on, and keep the game's samples in its cache, after the game
 // has gone: it is told to end the one and forget the others. A server that has not answered
 // within a quarter of a second is not waited for further.
 void PulseSoundBackend::leaveServer() {
-  // The server answers in the order asked: the last answer comes after all the others.
-  pa_operation* last = nullptr;
-  const auto asked = [&](pa_operation* operation) {
+  std::unique_lock locked(loop_->mutex());
+  pa_context* context = connection_->ready();
+  if (context == nullptr)
+    return;
+  const auto asked = [this](pa_operation* operation) {
     if (operation != nullptr) {
-      forget(*libraries_, last);
-      last = operation;
+      ++unansweredAtEnd_;
+      forget(*libraries_, operation);
     }
   };
-  {
-    const Locked locked(*libraries_, loop_);
-    asked(endPlayback());
-    for (auto& [path, sample] : samples_) {
-      if (sample->inServer) {
-        asked(
-            libraries_->pa_context_remove_sample(context_, sample->name.c_str(), nullptr, nullptr));
-      }
-    }
+  asked(endPlayback(answered));
+  for (auto& [path, sample] : samples_) {
+    if (sample->inServer)
+      asked(libraries_->pa_context_remove_sample(context, sample->name.c_str(), answered, this));
   }
-  if (last == nullptr)
-    return;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
-  for (;;) {
-    {
-      const Locked locked(*libraries_, loop_);
-      if (libraries_->pa_operation_get_state(last) != PA_OPERATION_RUNNING ||
-          std::chrono::steady_clock::now() > deadline) {
-        libraries_->pa_operation_unref(last);
-        return;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  leaving_.wait_for(locked, std::chrono::milliseconds(250),
+                    [this] { return unansweredAtEnd_ == 0 || connection_->ready() == nullptr; });
 }
 
 void PulseSoundBackend::prepare() {
   if (prepared_)
     return;
   prepared_ = true;
-  libraries_ = AudioLibraries::open();
+  std::string problem;
+  if (libraries_ == nullptr)
+    libraries_ = AudioLibraries::open(problem);
   if (libraries_ == nullptr) {
-    silent_ = true;
-    printErrorLine("the PulseAudio client library is not installed; the game plays without sound");
+    giveUp("the PulseAudio client library cannot be opened: " + problem);
     return;
   }
-  loop_ = libraries_->pa_threaded_mainloop_new();
-  context_ =
-      libraries_->pa_context_new(libraries_->pa_threaded_mainloop_get_api(loop_), "Korvelin");
-  libraries_->pa_context_set_state_callback(context_, contextChanged, this);
-  // No server is started for the game: a desktop without one plays in silence.
-  if (libraries_->pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-    sayNoSound("no sound output found");
-  libraries_->pa_threaded_mainloop_start(loop_);
+  loop_ = PulseLoop::start(*libraries_, problem);
+  if (!loop_) {
+    giveUp(problem);
+    return;
+  }
+  const std::lock_guard locked(loop_->mutex());
+  connection_.emplace(*libraries_, *loop_, static_cast<PulseConnection::Listener&>(*this));
+  connection_->open();
+}
+
+void PulseSoundBackend::giveUp(const std::string& why) {
+  silent_ = true;
+  printErrorLine(why + "; the game plays without sound");
 }
 
 std::unique_ptr<SoundEffect> PulseSoundBackend::load(const std::string& path) {
   prepare();
   if (silent_)
     return nullptr;
-  // Read once (a few hundred KiB for all the game's sounds): the pass that asks for a sound
-  // again reads no file. Only this thread changes the samples, under the lock, which the
-  // server's thread holds to read them.
-  if (const auto kept = samples_.find(path); kept != samples_.end())
-    return std::make_unique<PulseEffect>(*this, *kept->second);
-  auto clip = readSoundClip(path);
-  if (!clip)
-    return nullptr;
-  // Named for this game alone: another game's samples in the same server are not touched.
-  static std::atomic<unsigned> named = 0;
-  auto sample = std::make_unique<Sample>(
-      Sample{this, "korvelin-" + std::to_string(::getpid()) + "-" + std::to_string(++named),
-             std::move(clip)});
-  Sample& added = *sample;
-  const Locked locked(*libraries_, loop_);
-  samples_.emplace(path, std::move(sample));
-  if (libraries_->pa_context_get_state(context_) == PA_CONTEXT_READY)
-    upload(added);
-  return std::make_unique<PulseEffect>(*this, added);
+  // Only this thread adds samples, under the lock, which the loop's thread holds to go through
+  // them.
+  auto kept = samples_.find(path);
+  if (kept == samples_.end()) {
+    // Named for this game alone: another game's samples in the same server are not touched.
+    static std::atomic<unsigned> named = 0;
+    auto sample = std::make_unique<Sample>(Sample{
+        this, path, "korvelin-" + std::to_string(::getpid()) + "-" + std::to_string(++named), {}});
+    const std::lock_guard locked(loop_->mutex());
+    kept = samples_.emplace(path, std::move(sample)).first;
+  }
+  Sample& sample = *kept->second;
+  bool unread = false;
+  {
+    const std::lock_guard locked(loop_->mutex());
+    unread = !sample.inServer && !sample.clip && connection_->hopeful();
+  }
+  // Read when first asked for while there is a server, or one is being tried (a few hundred
+  // KiB for all the game's sounds): the pass that asks for a sound again reads no file.
+  if (unread) {
+    auto clip = readSoundClip(path);
+    if (!clip)
+      return nullptr;
+    const std::lock_guard locked(loop_->mutex());
+    sample.clip = std::move(clip);
+    if (connection_->ready() != nullptr)
+      upload(sample);
+  }
+  return std::make_unique<PulseEffect>(*this, sample);
 }
 
 std::uint64_t PulseSoundBackend::play(Sample& sample) {
-  const Locked locked(*libraries_, loop_);
+  const std::lock_guard locked(loop_->mutex());
   forget(*libraries_, endPlayback());
-  current_.emplace(Playback{++playbacks_, &sample});
-  if (sample.inServer)
-    ask(*current_);
+  ++playbacks_;
+  // An effect asked for while no server is there is silence, not a sound for when one comes.
+  if (connection_->hopeful()) {
+    current_.emplace(Playback{playbacks_, &sample});
+    if (sample.inServer)
+      ask(*current_);
+  }
   return playbacks_;
 }
 
 void PulseSoundBackend::stop(std::uint64_t playback) {
-  const Locked locked(*libraries_, loop_);
+  const std::lock_guard locked(loop_->mutex());
   if (current_ && current_->number == playback)
     forget(*libraries_, endPlayback());
 }
 
+void PulseSoundBackend::connected(pa_context* /*context*/) {
+  for (auto& [path, sample] : samples_) {
+    if (sample->clip && sample->upload == nullptr && !sample->inServer)
+      upload(*sample);
+  }
+}
+
+void PulseSoundBackend::lost() {
+  for (auto& [path, sample] : samples_) {
+    dropUpload(*sample);
+    sample->inServer = false;
+  }
+  current_.reset();
+  unanswered_.clear();
+  leaving_.notify_all();
+}
+
+void PulseSoundBackend::unusable() {
+  silent_ = true;
+}
+
 void PulseSoundBackend::upload(Sample& sample) {
+  pa_context* context = connection_->ready();
   const WavSound& form = sample.clip->form;
   const pa_sample_spec spec{sampleFormat(form.samples), form.rate,
                             static_cast<std::uint8_t>(form.channels)};
-  sample.upload = libraries_->pa_stream_new(context_, sample.name.c_str(), &spec, nullptr);
-  if (sample.upload == nullptr)
+  sample.upload = libraries_->pa_stream_new(context, sample.name.c_str(), &spec, nullptr);
+  if (sample.upload == nullptr) {
+    refused("the sound " + sample.path);
     return;
+  }
   libraries_->pa_stream_set_state_callback(sample.upload, uploadChanged, &sample);
   libraries_->pa_stream_set_write_callback(sample.upload, uploadWanted, &sample);
   if (libraries_->pa_stream_connect_upload(sample.upload, sample.clip->bytes.size()) < 0) {
-    libraries_->pa_stream_unref(std::exchange(sample.upload, nullptr));
+    refused("the sound " + sample.path);
+    dropUpload(sample);
   }
+}
+
+void PulseSoundBackend::dropUpload(Sample& sample) {
+  if (sample.upload == nullptr)
+    return;
+  libraries_->pa_stream_set_state_callback(sample.upload, nullptr, nullptr);
+  libraries_->pa_stream_set_write_callback(sample.upload, nullptr, nullptr);
+  // One under way would otherwise stay open in the server for as long as the connection.
+  if (PA_STREAM_IS_GOOD(libraries_->pa_stream_get_state(sample.upload)))
+    libraries_->pa_stream_disconnect(sample.upload);
+  libraries_->pa_stream_unref(std::exchange(sample.upload, nullptr));
 }
 
 void PulseSoundBackend::ask(Playback& playback) {
   playback.asked = true;
   pa_operation* asked = libraries_->pa_context_play_sample_with_proplist(
-      context_, playback.sample->name.c_str(), nullptr, PA_VOLUME_INVALID, nullptr, started, this);
-  if (asked == nullptr)
+      connection_->ready(), playback.sample->name.c_str(), nullptr, PA_VOLUME_INVALID, nullptr,
+      started, this);
+  if (asked == nullptr) {
+    refused("the request to play " + playback.sample->path);
     return;
+  }
   unanswered_.push_back(playback.number);
   forget(*libraries_, asked);
 }
 
-pa_operation* PulseSoundBackend::endPlayback() {
+pa_operation* PulseSoundBackend::endPlayback(pa_context_success_cb_t ended) {
   pa_operation* ending = nullptr;
   // Not yet answered, the server's answer ends it when it comes (started()).
   if (current_ && current_->sinkInput != PA_INVALID_INDEX) {
-    ending =
-        libraries_->pa_context_kill_sink_input(context_, current_->sinkInput, nullptr, nullptr);
+    ending = libraries_->pa_context_kill_sink_input(connection_->ready(), current_->sinkInput,
+                                                    ended, this);
   }
   current_.reset();
   return ending;
 }
 
-void PulseSoundBackend::sayNoSound(const char* why) {
-  silent_ = true;
-  if (!toldNoSound_) {
-    toldNoSound_ = true;
-    printErrorLine(std::string(why) + "; the game plays without sound");
-  }
-}
-
-void PulseSoundBackend::contextChanged(pa_context* context, void* backend) {
-  auto& self = *static_cast<PulseSoundBackend*>(backend);
-  switch (self.libraries_->pa_context_get_state(context)) {
-    case PA_CONTEXT_READY:
-      for (auto& [path, sample] : self.samples_) {
-        if (!sample->inServer && sample->upload == nullptr)
-          self.upload(*sample);
-      }
-      break;
-    case PA_CONTEXT_FAILED:
-    case PA_CONTEXT_TERMINATED:
-      self.current_.reset();
-      self.sayNoSound("no sound output found");
-      break;
-    default:
-      break;
-  }
+// A server that is there but will not take a request: the sound stays silent until the next
+// connection, and standard error hears of the first such refusal of the run.
+void PulseSoundBackend::refused(const std::string& what) {
+  if (toldRefused_)
+    return;
+  toldRefused_ = true;
+  pa_context* context = connection_->ready();
+  printErrorLine("the sound server did not take " + what + " (" +
+                 (context != nullptr
+                      ? libraries_->pa_strerror(libraries_->pa_context_errno(context))
+                      : "it went away") +
+                 "); such sounds stay silent");
 }
 
 void PulseSoundBackend::uploadChanged(pa_stream* stream, void* sample) {
   auto& self = *static_cast<Sample*>(sample);
   PulseSoundBackend& backend = *self.backend;
-  const AudioLibraries& libraries = *backend.libraries_;
-  const pa_stream_state_t state = libraries.pa_stream_get_state(stream);
+  const pa_stream_state_t state = backend.libraries_->pa_stream_get_state(stream);
   if (state != PA_STREAM_TERMINATED && state != PA_STREAM_FAILED)
     return;
-  libraries.pa_stream_set_state_callback(stream, nullptr, nullptr);
-  libraries.pa_stream_set_write_callback(stream, nullptr, nullptr);
-  libraries.pa_stream_unref(std::exchange(self.upload, nullptr));
+  backend.dropUpload(self);
   // Finished, the upload stream ends, and the sample is the server's; failed, it stays silent.
-  if (state == PA_STREAM_FAILED)
+  if (state == PA_STREAM_FAILED) {
+    backend.refused("the sound " + self.path);
     return;
+  }
   self.inServer = true;
   self.clip.reset();
   if (backend.current_ && backend.current_->sample == &self && !backend.current_->asked)
@@ -271,15 +275,19 @@ void PulseSoundBackend::uploadChanged(pa_stream* stream, void* sample) {
 
 void PulseSoundBackend::uploadWanted(pa_stream* stream, std::size_t /*bytes*/, void* sample) {
   auto& self = *static_cast<Sample*>(sample);
-  const AudioLibraries& libraries = *self.backend->libraries_;
+  PulseSoundBackend& backend = *self.backend;
+  const AudioLibraries& libraries = *backend.libraries_;
   // The server asks for the whole sample at once, as announced.
   libraries.pa_stream_set_write_callback(stream, nullptr, nullptr);
-  libraries.pa_stream_write(stream, self.clip->bytes.data(), self.clip->bytes.size(), nullptr, 0,
-                            PA_SEEK_RELATIVE);
-  libraries.pa_stream_finish_upload(stream);
+  if (libraries.pa_stream_write(stream, self.clip->bytes.data(), self.clip->bytes.size(), nullptr,
+                                0, PA_SEEK_RELATIVE) < 0 ||
+      libraries.pa_stream_finish_upload(stream) < 0) {
+    backend.refused("the sound " + self.path);
+    backend.dropUpload(self);
+  }
 }
 
-void PulseSoundBackend::started(pa_context* context, std::uint32_t sinkInput, void* backend) {
+void PulseSoundBackend::started(pa_context* /*context*/, std::uint32_t sinkInput, void* backend) {
   auto& self = *static_cast<PulseSoundBackend*>(backend);
   if (self.unanswered_.empty())
     return;
@@ -289,9 +297,15 @@ void PulseSoundBackend::started(pa_context* context, std::uint32_t sinkInput, vo
     self.current_->sinkInput = sinkInput;
   } else if (sinkInput != PA_INVALID_INDEX) {
     // Ended before the server had started it.
-    forget(*self.libraries_,
-           self.libraries_->pa_context_kill_sink_input(context, sinkInput, nullptr, nullptr));
+    forget(*self.libraries_, self.libraries_->pa_context_kill_sink_input(
+                                 self.connection_->ready(), sinkInput, nullptr, nullptr));
   }
+}
+
+void PulseSoundBackend::answered(pa_context* /*context*/, int /*success*/, void* backend) {
+  auto& self = *static_cast<PulseSoundBackend*>(backend);
+  --self.unansweredAtEnd_;
+  self.leaving_.notify_all();
 }
 
 }  // namespace korvelin

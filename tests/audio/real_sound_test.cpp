@@ -4,17 +4,20 @@
 // sink's monitor. Skipped where pulseaudio is not installed.
 #include <signal.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 
 #include "audio/pulse_sound_backend.h"
+#include "captured_errors.h"
 #include "game/frm_morvane.h"
 #include "replay/scripted_platform.h"
 #include "sound/sound_channel.h"
 #include "sound_server.h"
 
 using namespace korvelin;
+using korvelin::testing::CapturedErrors;
 using korvelin::testing::SoundServer;
 using korvelin::testing::writeTone;
 
@@ -35,6 +38,47 @@ class SoundingPlatform : public ScriptedPlatform {
   SoundChannel& channel_;
 };
 
+const AudioLibraries* real = nullptr;  // the client library itself
+
+// A request of the game's that the client library refuses, given an argument it takes for
+// invalid, so that the refusal comes with the library's own reason.
+struct Refusal {
+  const char* request;
+  void (*refuse)(AudioLibraries& libraries);
+};
+const Refusal kRefusals[] = {
+    {"a stream for a sound",
+     [](AudioLibraries& libraries) {
+       libraries.pa_stream_new = [](pa_context* context, const char* name, const pa_sample_spec*,
+                                    const pa_channel_map* map) {
+         const pa_sample_spec none{};
+         return real->pa_stream_new(context, name, &none, map);
+       };
+     }},
+    {"an upload",
+     [](AudioLibraries& libraries) {
+       libraries.pa_stream_connect_upload = [](pa_stream* stream, std::size_t) {
+         return real->pa_stream_connect_upload(stream, 0);
+       };
+     }},
+    {"a sound's bytes",
+     [](AudioLibraries& libraries) {
+       libraries.pa_stream_write = [](pa_stream* stream, const void* data, std::size_t bytes,
+                                      pa_free_cb_t free, std::int64_t, pa_seek_mode_t) {
+         return real->pa_stream_write(stream, data, bytes, free, 1, PA_SEEK_ABSOLUTE);
+       };
+     }},
+    {"a sound to play",
+     [](AudioLibraries& libraries) {
+       libraries.pa_context_play_sample_with_proplist =
+           [](pa_context* context, const char*, const char* device, pa_volume_t volume,
+              const pa_proplist* properties, pa_context_play_sample_cb_t started, void* backend) {
+             return real->pa_context_play_sample_with_proplist(context, "", device, volume,
+                                                               properties, started, backend);
+           };
+     }},
+};
+
 }  // namespace
 
 class RealSoundTest : public QObject {
@@ -45,6 +89,9 @@ class RealSoundTest : public QObject {
     if (!SoundServer::installed())
       QSKIP("PulseAudio is not installed");
     QVERIFY(server_.start());
+    std::string problem;
+    real = AudioLibraries::open(problem);
+    QVERIFY2(real != nullptr, problem.c_str());
   }
 
   void aNewSoundCutsOffTheOld_data() {
@@ -180,6 +227,50 @@ class RealSoundTest : public QObject {
     }
     QCOMPARE(platform.sounds.back(), (folder + "/Geluid/geraakt.wav").toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(server_.hears(990), 5000);
+  }
+
+  // Catches a request the client library refuses that crashes the game (libpulse asserts on
+  // what it handed back as nothing), or that leaves it silent without a word: each is one line
+  // with the library's reason, and the game plays on and ends.
+  void aRefusedRequestIsOneLineWithItsReason() {
+    const QString tone = dir_.filePath("refused.wav");
+    writeTone(tone, 1480, 1);
+    for (const Refusal& refusal : kRefusals) {
+      AudioLibraries refusing = *real;
+      refusal.refuse(refusing);
+      CapturedErrors errors;
+      {
+        PulseSoundBackend backend(&refusing);
+        SoundChannel channel(backend);
+        channel.play(tone.toStdString());
+        QTRY_VERIFY2_WITH_TIMEOUT(!errors.lines().isEmpty(), refusal.request, 5000);
+        for (int i = 0; i < 10; ++i) channel.play(tone.toStdString());
+      }
+      const QStringList lines = errors.lines();
+      QVERIFY2(lines.size() == 1, qPrintable(refusal.request + (": " + lines.join(" | "))));
+      QVERIFY2(lines[0].startsWith("korvelin: the sound server did not take ") &&
+                   lines[0].contains("(Invalid argument)"),
+               qPrintable(lines[0]));
+      QTRY_VERIFY_WITH_TIMEOUT(server_.silent(1480), 5000);
+    }
+  }
+
+  // Catches sound lost where files may not grow (ulimit -f, with SIGXFSZ ignored): libpulse's
+  // shared memory is a file 64 MiB long, and without it the client copies the sounds.
+  void aFileSizeLimitKeepsTheSound() {
+    const QString tone = dir_.filePath("limited.wav");
+    writeTone(tone, 1180, 2);
+    QProcess limited;
+    limited.start(KORVELIN_LIMITED_SOUND, {"file-size"});
+    QVERIFY(limited.waitForStarted());
+    limited.write((tone + "\n").toUtf8());
+    QTRY_VERIFY_WITH_TIMEOUT(server_.hears(1180), 5000);
+    limited.closeWriteChannel();
+    QVERIFY(limited.waitForFinished(20000));
+    const QString errors = limited.readAllStandardError();
+    QCOMPARE(limited.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(limited.exitCode() == 0, qPrintable(errors));
+    QVERIFY2(!errors.contains("korvelin:"), qPrintable(errors));
   }
 
   // Catches a game that cannot end while the sound server hangs (stopped, or swamped): asking
