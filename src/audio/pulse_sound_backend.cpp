@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 #include "text/error_line.h"
@@ -85,6 +86,15 @@ void PulseSoundBackend::leaveServer() {
   }
   leaving_.wait_for(locked, std::chrono::milliseconds(250),
                     [this] { return unansweredAtEnd_ == 0 || connection_->ready() == nullptr; });
+}
+
+void PulseSoundBackend::sendLibraryNotesToTheSystemLog() {
+  for (const char* chosen :
+       {"PULSE_LOG", "PULSE_LOG_SYSLOG", "PULSE_LOG_JOURNAL", "PULSE_LOG_FILE"}) {
+    if (std::getenv(chosen) != nullptr)
+      return;
+  }
+  ::setenv("PULSE_LOG_SYSLOG", "1", 0);
 }
 
 void PulseSoundBackend::prepare() {

@@ -39,6 +39,12 @@ class PulseSoundBackend : public SoundBackend, private PulseConnection::Listener
   std::unique_ptr<SoundEffect> load(const std::string& path) override;
   void prepare() override;
 
+  // The client library writes notes of its own to standard error (a home folder without its
+  // cookie, a memory pool that cannot be mapped), beside the game's one line about the sound:
+  // they go to the system log, unless the user chose where they go. Called before any thread
+  // starts, since it sets the environment.
+  static void sendLibraryNotesToTheSystemLog();
+
   // One sound file in the server's sample cache, or on its way there.
   struct Sample {
     PulseSoundBackend* backend;

@@ -24,6 +24,7 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   // each wake-up for less than GLib's does, and the game has nothing that needs GLib's.
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
     qputenv("QT_NO_GLIB", "1");
+  PulseSoundBackend::sendLibraryNotesToTheSystemLog();
   // The command line is read already; the toolkit sees only the program's name.
   int toolkitArgc = 1;
   const auto application =

@@ -28,7 +28,6 @@ level=$build/Data/morvLevel11
 
 # A sound server of the test's own, whose clients tell whether the game reached it.
 export PULSE_SERVER=unix:$work/pulse
-export PULSE_LOG_SYSLOG=1
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
   --load="module-native-protocol-unix auth-anonymous=1 socket=$work/pulse" \
   --load="module-null-sink" >"$out/pulse.log" 2>&1 &
@@ -42,11 +41,11 @@ main_shown() { window_shown "$main_title"; }
 needed() { "$@" 2>&1 >/dev/null | grep -oE '[0-9]+' | tail -1; }
 sanitized() { grep -q __asan_init "$1"; }
 
-# A game tried out on the least it accepts: played, heard, ended by a signal, recorded whole.
-play_at() {  # play_at NAME PRLIMIT_OPTION
+# A game tried out on the least it accepts, or in an odd environment: played, heard, ended by
+# a signal, recorded whole, and not a word from it or the libraries under it.
+play_at() {  # play_at NAME COMMAND...
   rm -f "$work/game.replay"
-  prlimit "$2" "$korvelin" --play-level "$level" --record "$work/game.replay" \
-    >"$out/$1.log" 2>&1 &
+  "${@:2}" "$korvelin" --play-level "$level" --record "$work/game.replay" >"$out/$1.log" 2>&1 &
   local game=$!
   step "$1-shown" wait_until main_shown
   focus "$(main_window)" && xdotool key Up Left Left Right
@@ -59,10 +58,14 @@ play_at() {  # play_at NAME PRLIMIT_OPTION
 }
 descriptors=$(needed prlimit --nofile=8 "$korvelin" --play-level "$level")
 step game-names-what-it-needs test -n "$descriptors"
-play_at game-descriptors "--nofile=$descriptors"
+play_at game-descriptors prlimit --nofile="$descriptors"
 if ! sanitized "$korvelin"; then
-  play_at game-address-space "--as=$(($(needed prlimit --as=$((100 << 20)) "$korvelin") << 20))"
+  play_at game-address-space prlimit --as=$(($(needed prlimit --as=$((100 << 20)) "$korvelin") << 20))
 fi
+# A home without the sound library's cookie and a runtime folder open to all, which the
+# libraries behind the game complain of.
+mkdir -m 777 "$work/open-runtime"
+play_at odd-home env HOME=/proc XDG_RUNTIME_DIR="$work/open-runtime"
 
 # A file size limit the recording outgrows: the game plays on, says once that it cannot write,
 # and ends as at a full disk, with what the temporary file holds.
