@@ -133,7 +133,7 @@ wait "$game"
 status=$?
 echo "time window: $((SECONDS - started)) s"
 step window-game-status-0 test "$status" -eq 0
-grep -v 'no sound server' "$work/window.log" | head -5
+grep -v 'no sound output found' "$work/window.log" | head -5
 
 step purged timed purge in_root apt-get purge -y -q korvelin
 left=()
