@@ -20,6 +20,10 @@ void EditorWindow::offerRecovery() {
   RecoveryOffer offer(recovery_, *levels_);
   if (offer.empty())
     return;
+  if (trace_) {
+    trace_->flush();
+    trace_->event(QStringLiteral("asked ") + offer.levelNames());
+  }
   const RecoverChoice choice = dialogs_.askToRecover(offer.levelNames(), offer.notes());
   // A signal ended the question: the files stay for the next start, as with Later.
   if (ending_ || choice == RecoverChoice::Later)
@@ -51,6 +55,8 @@ void EditorWindow::endBySignal(int number) {
     return;
   ending_ = true;
   tool_->cancel();
+  if (trace_)
+    trace_->flush();
   keeper_.keepNow();
   testPlay_.stop();
   emit endedBySignal(128 + number);

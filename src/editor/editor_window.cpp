@@ -122,6 +122,10 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
   QTimer::singleShot(0, this, [this] {
     offerRecovery();
     tellOtherFolders();
+    if (trace_) {
+      trace_->flush();
+      trace_->event(QStringLiteral("ready"));
+    }
   });
   canvas_->setFocus();
 }
@@ -151,12 +155,12 @@ LevelSession& EditorWindow::openSession(LevelId id) {
     const auto changed = [this, &level] {
       keeper_.changed();
       if (trace_)
-        trace_->note(level);
+        trace_->changed(level);
     };
     connect(&level.document(), &LevelDocument::bricksChanged, &keeper_, changed);
     connect(&level.stack(), &QUndoStack::cleanChanged, &keeper_, changed);
     if (trace_)
-      trace_->note(level);
+      trace_->changed(level);
   }
   return level;
 }

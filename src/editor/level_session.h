@@ -23,6 +23,7 @@ class LevelSession {
   LevelDocument& document() { return document_; }
   const LevelDocument& document() const { return document_; }
   QUndoStack& stack() { return stack_; }
+  const QUndoStack& stack() const { return stack_; }
   const QString& path() const { return path_; }
   QString name() const;
 

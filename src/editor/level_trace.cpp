@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <algorithm>
 
 #include "levels/level_writer.h"
 
@@ -18,18 +19,43 @@ std::unique_ptr<LevelTrace> LevelTrace::fromEnvironment() {
   // Unbuffered: a line is in the file before the editor can be killed after it.
   if (!trace->file_.open(QIODevice::Append | QIODevice::Unbuffered))
     return nullptr;
+  trace->settle_.setSingleShot(true);
+  QObject::connect(&trace->settle_, &QTimer::timeout, [trace = trace.get()] { trace->flush(); });
   return trace;
 }
 
-void LevelTrace::note(const LevelSession& level) {
-  const std::string text = formatLevel(level.document().bricks());
-  const QByteArray digest =
-      QCryptographicHash::hash(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
-                               QCryptographicHash::Sha1)
-          .toHex();
-  file_.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' +
-              level.name().toUtf8() + ' ' + digest + ' ' +
-              (level.isModified() ? "unsaved" : "saved") + '\n');
+LevelTrace::~LevelTrace() {
+  flush();
+}
+
+void LevelTrace::changed(const LevelSession& level) {
+  const bool known = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& pending) {
+    return pending.document == &level.document();
+  });
+  if (!known)
+    pending_.push_back({level.name(), &level.document(), &level.stack()});
+  settle_.start(0);
+}
+
+void LevelTrace::flush() {
+  settle_.stop();
+  for (const Pending& pending : pending_) {
+    // A level let go of meanwhile (another folder opened) is no longer shown.
+    if (!pending.document || !pending.stack)
+      continue;
+    const std::string text = formatLevel(pending.document->bricks());
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+                                 QCryptographicHash::Sha1)
+            .toHex();
+    event(pending.name + ' ' + QString::fromLatin1(digest) + ' ' +
+          (pending.stack->isClean() ? QStringLiteral("saved") : QStringLiteral("unsaved")));
+  }
+  pending_.clear();
+}
+
+void LevelTrace::event(const QString& what) {
+  file_.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' + what.toUtf8() + '\n');
 }
 
 }  // namespace korvelin::editor
