@@ -50,7 +50,7 @@ draw_brick() {  # draw_brick [COMMAND...]
   wait_until window_shown 'morvLevel11' || return 1
   window=$(window_id 'morvLevel11')
   focus "$window"
-  wait_until screen_shows drawn canvas_drawn || return 1
+  wait_until screen_shows drawn canvas_drawn 2>/dev/null || return 1
   xdotool key 1 mousemove $(centre 3000 3000) click 1
   wait_until window_shown '^morvLevel11\*'
 }
