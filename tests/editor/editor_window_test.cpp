@@ -1033,10 +1033,15 @@ class EditorWindowTest : public QObject {
   // levels and the system's reason.
   void workThatCannotBeKeptIsNamedInTheStatusBar() {
     for (const QString& path :
-         {herstel(), levelFolder() + "/.korvelin-editor-herstel", folder_->dir.filePath("tmp")})
+         {herstel(), levelFolder() + "/.korvelin-editor-herstel", folder_->dir.filePath("plain")})
       QFile(path).open(QIODevice::WriteOnly);
     qunsetenv("XDG_RUNTIME_DIR");
-    qputenv("TMPDIR", QFile::encodeName(folder_->dir.filePath("tmp")));
+    // The temporary folder is the next test's too: it is given back however this one ends.
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const std::unique_ptr<void, std::function<void(void*)>> giveBack(this, [temporary](void*) {
+      temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
+    });
+    qputenv("TMPDIR", QFile::encodeName(folder_->dir.filePath("plain")));
     auto window = open();
     auto* trouble = window->findChild<QLabel*>("nietBewaard");
     QVERIFY(trouble && !trouble->isVisible());
@@ -1045,7 +1050,6 @@ class EditorWindowTest : public QObject {
     QVERIFY2(trouble->text().contains("morvLevel11 kan nergens worden bewaard"),
              trouble->text().toUtf8());
     QVERIFY(trouble->text().contains(strerror(ENOTDIR)));
-    qunsetenv("TMPDIR");
   }
 };
 
