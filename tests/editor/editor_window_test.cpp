@@ -100,6 +100,20 @@ class ScriptedDialogs : public AuthorDialogs {
   }
 };
 
+// Sets an environment variable while it lives: the next test finds it as it was, however this
+// one ends.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedVariable() { old_.isNull() ? qunsetenv(name_) : qputenv(name_, old_); }
+
+ private:
+  const char* name_;
+  QByteArray old_;
+};
+
 // A program folder whose game is a script that writes down what it was given and then waits,
 // as a game does, until it is ended.
 struct Folder {
@@ -1036,12 +1050,7 @@ class EditorWindowTest : public QObject {
          {herstel(), levelFolder() + "/.korvelin-editor-herstel", folder_->dir.filePath("plain")})
       QFile(path).open(QIODevice::WriteOnly);
     qunsetenv("XDG_RUNTIME_DIR");
-    // The temporary folder is the next test's too: it is given back however this one ends.
-    const QByteArray temporary = qgetenv("TMPDIR");
-    const std::unique_ptr<void, std::function<void(void*)>> giveBack(this, [temporary](void*) {
-      temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
-    });
-    qputenv("TMPDIR", QFile::encodeName(folder_->dir.filePath("plain")));
+    const ScopedVariable temporary("TMPDIR", QFile::encodeName(folder_->dir.filePath("plain")));
     auto window = open();
     auto* trouble = window->findChild<QLabel*>("nietBewaard");
     QVERIFY(trouble && !trouble->isVisible());
