@@ -126,11 +126,12 @@ qsizetype lineStart(QByteArrayView text, int line) {
 QString damagedNote(const QString& name, int line, qsizetype bytes, std::size_t kept) {
   return QStringLiteral(
              "%1: regel %2 van het bewaarde bestand is beschadigd; de %3 bytes vanaf daar zijn "
-             "weggelaten, de %4 blokjes ervoor zijn er nog.")
+             "weggelaten, %4.")
       .arg(name)
       .arg(line)
       .arg(number(static_cast<std::size_t>(bytes)))
-      .arg(number(kept));
+      .arg(kept == 0 ? QStringLiteral("dus van dit level is niets over")
+                     : QStringLiteral("de %1 blokjes ervoor zijn er nog").arg(number(kept)));
 }
 
 // Reads a kept-work file's text into a KeptWorkRead, leaving out what is damaged and noting it.
@@ -235,14 +236,13 @@ class KeptWorkParser {
                          .arg(name);
       return got == expected;
     }
-    takeBricks(path, lines_.between(begin, lines_.offset()), firstLine);
-    KeptLevel& level = read_.work.levels.back();
-    level.leftOut = static_cast<std::size_t>(leftOut);
-    if (leftOut > 0) {
+    KeptLevel* level = takeBricks(path, lines_.between(begin, lines_.offset()), firstLine);
+    if (level && leftOut > 0) {
+      level->leftOut = static_cast<std::size_t>(leftOut);
       read_.notes << QStringLiteral(
                          "%1 had %2 blokjes meer dan het spel laadt (%3); die zijn niet "
                          "bewaard.")
-                         .arg(name, number(level.leftOut), number(kMaxLevelBricks));
+                         .arg(name, number(level->leftOut), number(kMaxLevelBricks));
     }
     if (got < expected) {
       read_.notes << QStringLiteral("%1: het bewaarde bestand houdt op na %2 van de %3 blokjes.")
@@ -255,8 +255,9 @@ class KeptWorkParser {
   }
 
   // Reads the bricks of one level as the game reads a level file, to its limit, and keeps
-  // those before the first damaged line.
-  void takeBricks(const QString& path, QByteArrayView section, int firstLine) {
+  // those before the first damaged line; a level damaged from its start is left out, since
+  // offering it would offer to empty the level.
+  KeptLevel* takeBricks(const QString& path, QByteArrayView section, int firstLine) {
     std::istringstream text(section.toByteArray().toStdString());
     LevelRead bricks = readLevel(text, kMaxLevelBricks);
     int damaged = 0;
@@ -274,6 +275,8 @@ class KeptWorkParser {
       read_.notes << damagedNote(name, firstLine + damaged - 1,
                                  section.size() - lineStart(section, damaged),
                                  bricks.bricks.size());
+      if (bricks.bricks.empty())
+        return nullptr;
     } else if (bricks.bricks.size() == kMaxLevelBricks) {
       const qsizetype after = lineStart(section, bricks.brickStarts.back().line + 1);
       if (!section.sliced(after).trimmed().isEmpty()) {
@@ -285,6 +288,7 @@ class KeptWorkParser {
       }
     }
     read_.work.levels.push_back({path, std::move(bricks.bricks), 0});
+    return &read_.work.levels.back();
   }
 
   Lines lines_;

@@ -129,6 +129,13 @@ TEST(KeptWork, DamageIsLeftOutAndNamed) {
        Verdict::Work,
        {{"morvLevel11", 2}, {"morvLevel13", 1}},
        {"morvLevel11: regel 7", "18 bytes"}},
+      {"a level damaged from its start",
+       header() + levelLine("morvLevel11", 2) + noise(30) + "\n" + rows(1) +
+           levelLine("morvLevel12", 1) + rows(1) + "end\n",
+       false,
+       Verdict::Work,
+       {{"morvLevel12", 1}},
+       {"morvLevel11: regel 5", "niets over"}},
       {"a line with four values",
        header() + levelLine("morvLevel11", 3) + rows(1) + "600,15,1,4\r\n" + rows(1) + "end\n",
        false,
