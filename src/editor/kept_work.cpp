@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <istream>
 #include <optional>
-#include <sstream>
+#include <streambuf>
 
 #include "editor/level_set.h"
 #include "game/series.h"
@@ -90,6 +91,16 @@ class Lines {
   QByteArrayView text_;
   qsizetype at_ = 0;
   int number_ = 1;
+};
+
+// The bytes of a section as a stream for the level reader, read in place: a file of millions of
+// bricks is not copied once more.
+class InPlace : public std::streambuf {
+ public:
+  explicit InPlace(QByteArrayView bytes) {
+    char* begin = const_cast<char*>(bytes.data());
+    setg(begin, begin, begin + bytes.size());
+  }
 };
 
 // The fields of a line, split at spaces.
@@ -258,7 +269,8 @@ class KeptWorkParser {
   // those before the first damaged line; a level damaged from its start is left out, since
   // offering it would offer to empty the level.
   KeptLevel* takeBricks(const QString& path, QByteArrayView section, int firstLine) {
-    std::istringstream text(section.toByteArray().toStdString());
+    InPlace bytes(section);
+    std::istream text(&bytes);
     LevelRead bricks = readLevel(text, kMaxLevelBricks);
     int damaged = 0;
     if (bricks.fault != LevelFault::None)
