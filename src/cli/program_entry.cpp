@@ -35,6 +35,10 @@ int runProgram(std::string_view program, std::string_view failure,
   // A file grown past `ulimit -f` is a write that fails with EFBIG, which every writer handles
   // as it handles a full disk, not a signal that ends the program with its work.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Likewise a pipe whose reader went away (a terminal closed under the editor, `| head` after
+  // a trace): the write fails with EPIPE and is reported like any other, where the signal would
+  // end the program with its work.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     return body();
   } catch (const std::exception& error) {

@@ -115,6 +115,10 @@ expect_one_error_line version-extra 2 "unexpected argument 'extra'" -- "$korveli
 expect_one_error_line help-bogus 2 "unknown option '--bogus'" -- "$korvelin" --help --bogus
 expect_one_error_line version-closed-output 1 'cannot write to standard output: Bad file descriptor$' -- \
   sh -c '"$1" --version >&-' - "$korvelin"
+# A reader that goes away, as head does, is output that cannot be written, not a signal.
+expect_one_error_line trace-into-a-closed-pipe 1 'cannot write to standard output: Broken pipe$' -- \
+  bash -c 'set -o pipefail; "$1" --replay "$2" --headless --trace | head -c 1 >/dev/null' - \
+  "$korvelin" "$replays/first_level.replay"
 
 # The editor: the same care, in its own words.
 expect_one_error_line editor-without-display 1 \
