@@ -186,7 +186,11 @@ class Session:
         return True
 
     def in_game(self, look):
-        # A player plays a while, then turns to the menus, the boxes and other programs.
+        # Most players begin with a game; a player plays a while, then turns to the menus,
+        # the boxes and other programs.
+        if not self.phase_until and self.rng.random() < 0.8:
+            self.phase_until = now()
+            return self.menu_command("mnuStart")
         if now() >= self.phase_until:
             self.calm = self.rng.random() < 0.5
             self.phase_until = now() + self.rng.uniform(4, 15 if self.calm else 10)
