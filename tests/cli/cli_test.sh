@@ -66,9 +66,10 @@ mkdir -p "$levels/real"
 printf '1200,6000,4\n1200,6450,1\n1800,6000,2\n1800,6450,3\n' >"$levels/real/tried"
 ln -s real/tried "$levels/link"
 (cd "$levels" && QT_QPA_PLATFORM=offscreen exec "$korvelin" --play-level link \
-  --record "$work/tried.replay") 2>"$work/tried.err" &
+  --record "$work/tried.replay" --report-passes) >"$work/tried.out" 2>"$work/tried.err" &
 game=$!
-wait_until grep -qs '^0 menu mnuStart$' "$work/tried.replay.part"
+# Ended before its first pass, a game leaves a replay whose trace has no pass to show.
+wait_until grep -qsE '^passes [1-9]' "$work/tried.out"
 kill -TERM "$game"
 wait "$game"
 step try-out-recorded test $? -eq 143
