@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The X server as an end-to-end test in Python sees a program's windows, on top of the
-measuring tools' own few Xlib calls (tools/measure/x11.py): which windows of the program are on
+measuring tools' own few Xlib calls (tools/measure/lib/x11.py): which windows of the program are on
 screen, of what kind, and which window has the keyboard; and the requests a window manager or a
 pager sends: close a window, activate one."""
 
@@ -9,7 +9,7 @@ import ctypes
 import pathlib
 import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "measure"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "measure" / "lib"))
 from x11 import Connection, Window, xlib  # noqa: E402
 
 Atom = ctypes.c_ulong

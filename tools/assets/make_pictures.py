@@ -6,7 +6,7 @@ the farewell clown as a GIF.
 
 Needs the Debian packages python3-pil, python3-fonttools and fonts-liberation2 (the logo's
 lettering becomes outlines, so the drawing needs no font at run time).
-Run from anywhere: tools/make_pictures.py writes into assets/pictures and assets/Beeld.
+Run from anywhere: tools/assets/make_pictures.py writes into assets/pictures and assets/Beeld.
 """
 
 import math
@@ -17,7 +17,7 @@ from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.ttLib import TTFont
 from PIL import Image, ImageDraw
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 PICTURES = ROOT / "assets" / "pictures"
 BEELD = ROOT / "assets" / "Beeld"
 

@@ -11,7 +11,7 @@ Needs the Debian package librsvg2-bin (rsvg-convert).
 import pathlib
 import subprocess
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 HICOLOR = ROOT / "assets" / "icons" / "hicolor"
 APP_ID = "example.telvex.Korvelin"
 SIZES = (16, 32, 48, 64, 128, 256)

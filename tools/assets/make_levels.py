@@ -10,7 +10,7 @@ line, "Top,Left,code" in twips, with CR LF line ends.
 
 import pathlib
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATA = ROOT / "assets" / "Data"
 
 BRICK_WIDTH, BRICK_HEIGHT = 450, 225

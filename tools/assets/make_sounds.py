@@ -13,7 +13,7 @@ import pathlib
 import struct
 import wave
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 GELUID = ROOT / "assets" / "Geluid"
 
 RATE = 44100

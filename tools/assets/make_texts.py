@@ -10,7 +10,7 @@ CR LF line ends the text box expects; the file is UTF-8.
 
 import pathlib
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "assets" / "text" / "agreement.txt"
 
 PARAGRAPHS = [
