@@ -10,7 +10,7 @@
 #include "game/frm_morvane.h"
 #include "render/label_captions.h"
 #include "render/twips.h"
-#include "shell/backdrop_cache.h"
+#include "shell/backdrop_record.h"
 #include "shell/clock.h"
 #include "shell/motion_smoother.h"
 
@@ -64,7 +64,7 @@ class PlayfieldView : public QWidget {
   const frmMorvane& game_;
   const Clock& clock_;
   MotionSmoother smoother_;
-  BackdropCache backdrop_;
+  BackdropRecord backdrop_;
   LabelCaptions captions_;
   QTimer frameTimer_;
   std::int64_t framePeriodNs_ = 0;

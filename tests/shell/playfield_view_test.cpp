@@ -8,7 +8,7 @@
 #include "render/colours.h"
 #include "render/pictures.h"
 #include "render/playfield_painter.h"
-#include "shell/backdrop_cache.h"
+#include "shell/backdrop_record.h"
 #include "shell/brick_grid.h"
 #include "support/shell_support.h"
 
@@ -83,7 +83,7 @@ QImage freshPicture(const frmMorvane& game, const QSize& size) {
 
 }  // namespace
 
-class CanvasTest : public QObject {
+class PlayfieldViewTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -279,7 +279,7 @@ class CanvasTest : public QObject {
     game.menu(MenuId::mnuStart);
     const QSize size(800, 600);
     const TwipScale scale = TwipScale::fit(size);
-    BackdropCache backdrop;
+    BackdropRecord backdrop;
     QCOMPARE(backdrop.follow(game, size), QRegion(QRect(QPoint(0, 0), size)));
     QVERIFY(backdrop.follow(game, size).isEmpty());
 
@@ -385,5 +385,5 @@ class CanvasTest : public QObject {
   }
 };
 
-QTEST_MAIN(CanvasTest)
-#include "canvas_test.moc"
+QTEST_MAIN(PlayfieldViewTest)
+#include "playfield_view_test.moc"

@@ -26,7 +26,7 @@ QRect spriteArea(const TwipScale& scale, const Sprite& sprite);
 // own box, whatever the brick count. The labels are not drawn here, as they lie over the ball
 // and the paddle, but the area of a label that changed is reported, so that the view draws it
 // again.
-class BackdropCache {
+class BackdropRecord {
  public:
   // Brings the record in line with the game for a canvas of `size`; returns the canvas area
   // that changed (all of it after a resize or a new set of bricks).

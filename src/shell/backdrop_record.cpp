@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/backdrop_cache.h"
+#include "shell/backdrop_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +42,7 @@ QRect spriteArea(const TwipScale& scale, const Sprite& sprite) {
   return drawn.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-QRegion BackdropCache::follow(const frmMorvane& game, const QSize& size) {
+QRegion BackdropRecord::follow(const frmMorvane& game, const QSize& size) {
   if (size.isEmpty())
     return {};
   if (size != size_) {
@@ -59,7 +59,7 @@ QRegion BackdropCache::follow(const frmMorvane& game, const QSize& size) {
   return area;
 }
 
-QRegion BackdropCache::changedArea(const frmMorvane& game) const {
+QRegion BackdropRecord::changedArea(const frmMorvane& game) const {
   const QRect all(QPoint(0, 0), size_);
   const std::span<const Sprite> bricks = drawnBricks(game);
   const MainWindowDesign& window = game.window;
@@ -94,7 +94,7 @@ QRegion BackdropCache::changedArea(const frmMorvane& game) const {
   return area & all;
 }
 
-void BackdropCache::draw(QPainter& painter, const QRegion& area) const {
+void BackdropRecord::draw(QPainter& painter, const QRegion& area) const {
   PlayfieldPainter playfield(painter, scale_);
   // Box by box, each with the bricks under it alone: the boxes of a region never overlap, so
   // every pixel is drawn once, as a drawing of the whole would draw it.
@@ -116,7 +116,7 @@ void BackdropCache::draw(QPainter& painter, const QRegion& area) const {
   }
 }
 
-void BackdropCache::remember(const frmMorvane& game) {
+void BackdropRecord::remember(const frmMorvane& game) {
   const std::span<const Sprite> bricks = drawnBricks(game);
   // A brick knocked out only hides: the grid holds as long as no brick moved.
   const bool moved = bricks.size() != bricks_.size() ||
