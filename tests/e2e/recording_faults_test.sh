@@ -7,7 +7,7 @@
 # reported once, and at the end the message says exactly which inputs the temporary file
 # lacks, with status 1 and the old recording untouched (a small tmpfs; needs root to mount).
 # Logs go to OUT_DIR.
-# Usage: robustness_test.sh KORVELIN OUT_DIR
+# Usage: recording_faults_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
 out=$2
