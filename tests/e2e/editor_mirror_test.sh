@@ -10,15 +10,9 @@
 # OUT_DIR. Usage: editor_mirror_test.sh BUILD_DIR OUT_DIR
 set -uo pipefail
 build=$1
-out=$2
-mkdir -p "$out"
-rm -f "$out"/*.png
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/game.sh"
-start_xvfb || exit 1
-work=$(mktemp -d)
-trap 'stop_openbox; stop_xvfb; rm -rf "$work"' EXIT
-start_openbox || exit 1
+begin_x_test "$2" openbox
 # The editor's recovery files and temporary folders, where the test can look at them.
 export XDG_DATA_HOME=$work/share
 export TMPDIR=$work/tmp

@@ -12,14 +12,9 @@ build=$1
 out=$2
 seconds=${KORVELIN_EDITOR_MONKEY_SECONDS:-$3}
 seed=${KORVELIN_EDITOR_MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
-rm -rf "$out"
-mkdir -p "$out"
-echo "$seed" >"$out/seed"
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb || exit 1
-work=$(mktemp -d)
-trap 'stop_openbox; stop_xvfb; rm -rf "$work"' EXIT
-start_openbox || exit 1
+begin_x_test "$out" openbox
+echo "$seed" >"$out/seed"
 # The editor's kept work and temporary files, where the monkey looks for them.
 export XDG_DATA_HOME=$work/share
 export XDG_RUNTIME_DIR=$work/run

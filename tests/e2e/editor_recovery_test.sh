@@ -12,20 +12,9 @@
 # cannot be kept. Logs go to OUT_DIR. Usage: editor_recovery_test.sh BUILD_DIR OUT_DIR
 set -uo pipefail
 build=$1
-out=$2
-rm -rf "$out"
-mkdir -p "$out"
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb || exit 1
-work=$(mktemp -d)
-cleanup() {
-  mountpoint -q "$work/full" && umount "$work/full"
-  stop_openbox
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_openbox || exit 1
+begin_x_test "$2" openbox
+at_exit 'mountpoint -q "$work/full" && umount "$work/full"'
 # Some rows run the editor as the unprivileged user nobody, for whom write protection holds.
 chmod 755 "$work"
 export XDG_DATA_HOME=$work/share

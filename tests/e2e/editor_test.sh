@@ -8,14 +8,9 @@
 set -uo pipefail
 build=$1
 source_dir=$2
-out=$3
-mkdir -p "$out"
-rm -f "$out"/*.png
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/game.sh"
-start_xvfb || exit 1
-work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
+begin_x_test "$3"
 
 source "$(dirname "$0")/editor.sh"
 open_editor || exit 1

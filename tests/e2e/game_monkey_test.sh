@@ -12,13 +12,9 @@ korvelin=$1
 out=$2
 seconds=${KORVELIN_GAME_MONKEY_SECONDS:-$3}
 seed=${KORVELIN_GAME_MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
-rm -rf "$out"
-mkdir -p "$out"
-echo "$seed" >"$out/seed"
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb || exit 1
-trap 'stop_openbox; stop_xvfb' EXIT
-start_openbox || exit 1
+begin_x_test "$out" openbox
+echo "$seed" >"$out/seed"
 
 echo "seed $seed, $seconds s of play"
 # -B: no byte code left in the source tree.

@@ -8,15 +8,9 @@
 # Usage: hostile_test.sh BUILD_DIR
 set -uo pipefail
 build=$1
-work=$(mktemp -d)
 source "$(dirname "$0")/xvfb.sh"
-cleanup() {
-  umount "$work/readonly" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb || exit 1
+begin_x_test ""
+at_exit 'umount "$work/readonly" 2>/dev/null'
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || exit 1
 korvelin=$work/prefix/games/korvelin

@@ -10,19 +10,10 @@
 # Usage: limits_test.sh BUILD_DIR OUT_DIR
 set -uo pipefail
 build=$1
-out=$2
-rm -rf "$out"
-mkdir -p "$out"
-work=$(mktemp -d)
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/game.sh"
-cleanup() {
-  kill "${sound_server:-}" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb || exit 1
+begin_x_test "$2"
+at_exit 'kill "${sound_server:-}" 2>/dev/null'
 korvelin=$build/korvelin
 level=$build/Data/morvLevel11
 

@@ -9,14 +9,9 @@
 # Usage: openbox_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
-out=$2
-mkdir -p "$out"
-rm -f "$out"/*.png
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/game.sh"
-start_xvfb || exit 1
-trap 'stop_openbox; stop_xvfb' EXIT
-start_openbox || exit 1
+begin_x_test "$2" openbox
 
 intro_shown() { window_of_kind SPLASH --class korvelin >/dev/null; }
 # A pause of its own would stop the pace: play going on proves there was none, and no box.

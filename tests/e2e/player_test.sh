@@ -7,13 +7,9 @@
 # step go to OUT_DIR. Usage: player_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
-out=$2
-mkdir -p "$out"
-rm -f "$out"/*.png
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/game.sh"
-start_xvfb || exit 1
-trap stop_xvfb EXIT
+begin_x_test "$2"
 
 report=$out/game.log
 "$korvelin" --report-passes >"$report" 2>&1 &

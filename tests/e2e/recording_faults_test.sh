@@ -10,17 +10,10 @@
 # Usage: recording_faults_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
-out=$2
-rm -rf "$out"
-mkdir -p "$out"
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/game.sh"
-start_xvfb || exit 1
-cleanup() {
-  mountpoint -q "$out/small" && umount "$out/small"
-  stop_xvfb
-}
-trap cleanup EXIT
+begin_x_test "$2"
+at_exit 'mountpoint -q "$out/small" && umount "$out/small"'
 
 main_shown() { window_shown "$main_title"; }
 inputs_in() {

@@ -11,13 +11,9 @@
 # Usage: recording_test.sh KORVELIN OUT_DIR
 set -uo pipefail
 korvelin=$1
-out=$2
-mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.replay "$out"/*.part
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/game.sh"
-start_xvfb || exit 1
-trap stop_xvfb EXIT
+begin_x_test "$2"
 
 # A target that cannot be written found only once the game is under way: the program ends with
 # its reason before the intro was ever painted, which it would have reported.

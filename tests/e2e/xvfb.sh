@@ -49,6 +49,15 @@ xvfb_settled() {
 
 stop_xvfb() { kill "${xvfb_pid:-}" 2>/dev/null; wait "${xvfb_pid:-}" 2>/dev/null; }
 
+# What a test leaves behind is undone when it exits, the last thing set up first.
+exit_steps=()
+at_exit() { exit_steps=("$*" "${exit_steps[@]}"); }
+run_exit_steps() {
+  local exit_step
+  for exit_step in "${exit_steps[@]}"; do eval "$exit_step"; done
+}
+trap run_exit_steps EXIT
+
 # A real window manager on the server: title bars, focus, Alt+F4.
 start_openbox() {
   openbox --sm-disable >/dev/null 2>&1 &
@@ -58,6 +67,23 @@ start_openbox() {
 openbox_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 stop_openbox() { kill "${openbox_pid:-}" 2>/dev/null; wait "${openbox_pid:-}" 2>/dev/null; }
+
+# How every test under Xvfb begins: its folder of results OUT emptied (an empty OUT: one in the
+# scratch folder), a scratch folder $work, a private X server and, when asked, openbox on it;
+# all of it goes when the test exits.
+begin_x_test() {  # begin_x_test OUT [openbox]
+  work=$(mktemp -d)
+  at_exit 'rm -rf "$work"'
+  out=${1:-$work/results}
+  rm -rf "$out"
+  mkdir -p "$out"
+  start_xvfb || exit 1
+  at_exit stop_xvfb
+  if [[ ${2:-} == openbox ]]; then
+    at_exit stop_openbox
+    start_openbox || exit 1
+  fi
+}
 
 # Every check of a test is a step: its name and ok or FAIL, counted for the summary.
 passes=0
