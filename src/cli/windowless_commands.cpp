@@ -3,6 +3,7 @@
 #include "cli/windowless_commands.h"
 
 #include "cli/standard_output.h"
+#include "cli/system_file_clock.h"
 #include "levels/level_check.h"
 #include "levels/level_file.h"
 #include "replay/headless_replay.h"
@@ -83,9 +84,10 @@ int headlessReplayCommand(Replay replay, const Options& options,
                           const std::filesystem::path& programFolder,
                           const std::optional<TriedLevel>& level) {
   StandardOutput output;
-  const ReplaySummary summary =
-      runHeadless(std::move(replay), programFolder.string(),
-                  options.trace ? &output.stream() : nullptr, level ? level->bricks : nullptr);
+  const SystemFileClock fileClock;
+  const ReplaySummary summary = runHeadless(std::move(replay), programFolder.string(),
+                                            options.trace ? &output.stream() : nullptr,
+                                            level ? level->bricks : nullptr, &fileClock);
   output.stream() << summaryJson(summary) << '\n';
   return afterOutput(output, 0);
 }

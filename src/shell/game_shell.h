@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/system_file_clock.h"
 #include "game/frm_morvane.h"
 #include "replay/input_recorder.h"
 #include "replay/replay_feed.h"
@@ -67,6 +69,7 @@ class GameShell : public QObject, public Platform {
   void playSound(const std::string& path) override;
   Answer showMessage(const Message& message) override;
   void window(WindowCommand command) override;
+  std::int64_t fileTimeNow() const override { return fileClock_.fileTimeNow(); }
 
  private:
   void choose(MenuId id);
@@ -95,6 +98,7 @@ class GameShell : public QObject, public Platform {
   SoundChannel& sound_;
   MessageDialog& dialog_;
   const Clock& clock_;
+  SystemFileClock fileClock_;
   EndProgram endProgram_;
   Morvane module_;
   frmMorvane game_;

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "replay/headless_replay.h"
 #include "replay/input_recorder.h"
@@ -340,10 +338,13 @@ TEST(HeadlessReplay, EachStartLoadsTheLevelAsTheFileHoldsItThen) {
   ProgramFolder folder;
   const std::filesystem::path level = folder.dataFile("morvLevel11");
   ScriptedPlatform platform(folder.path().string());
+  FakeFileClock clock;
+  platform.fileClock = &clock;
   Morvane module;
   frmMorvane frm(platform, module);
   const auto startOn = [&](const std::vector<BrickRecord>& bricks) {
     folder.writeLevel("morvLevel11", levelText(bricks));
+    clock.setAfterChangeOf(level, 0);
     frm.Start();
     return std::vector<Sprite>(frm.window.Box.begin() + 1, frm.window.Box.end());
   };
@@ -354,14 +355,14 @@ TEST(HeadlessReplay, EachStartLoadsTheLevelAsTheFileHoldsItThen) {
   EXPECT_EQ(startOn({b}).at(0).Top, 3000);
   EXPECT_EQ(startOn({a, b}).size(), 2u);
   // Once the file has lain unchanged long enough for its bricks to be kept, a change is seen.
-  const auto changed = std::filesystem::last_write_time(level);
-  while (std::filesystem::file_time_type::clock::now() - changed < std::chrono::seconds(2)) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  clock.setAfterChangeOf(level, 2000);
   frm.Start();
   frm.Start();
   EXPECT_EQ(frm.state.NextBox, 3);
-  EXPECT_EQ(startOn({b, a}).at(0).Top, 3000);
+  folder.awaitNewerFileTimes(level);
+  folder.writeLevel("morvLevel11", levelText({b, a}));
+  frm.Start();
+  EXPECT_EQ(frm.window.Box.at(1).Top, 3000);
   std::filesystem::remove(level);
   frm.Start();
   EXPECT_EQ(frm.state.NextBox, 1);

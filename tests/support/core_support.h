@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/frm_morvane.h"
+#include "levels/level_cache.h"
 #include "levels/level_file.h"
 #include "levels/level_writer.h"
 #include "replay/scripted_platform.h"
@@ -26,9 +27,23 @@ class ProgramFolder {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path dataFile(const std::string& name) const { return path_ / "Data" / name; }
   void writeLevel(const std::string& name, const std::string& text) const;
+  // Returns once the file system's clock has moved past the last change of `file`, so that a
+  // change made now gives it other times: they tick in steps of a few milliseconds.
+  void awaitNewerFileTimes(const std::filesystem::path& file) const;
 
  private:
   std::filesystem::path path_;
+};
+
+// The time that file times are told in, standing where a test puts it.
+class FakeFileClock : public FileClock {
+ public:
+  std::int64_t fileTimeNow() const override { return now_; }
+  // Puts the clock `milliseconds` after the last change of `file`.
+  void setAfterChangeOf(const std::filesystem::path& file, std::int64_t milliseconds);
+
+ private:
+  std::int64_t now_ = 0;
 };
 
 // A level file's text for bricks written as a braced list.

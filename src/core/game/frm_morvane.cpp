@@ -4,7 +4,8 @@
 
 namespace korvelin {
 
-frmMorvane::frmMorvane(Platform& platform, Morvane& module) : platform_(platform), module_(module) {
+frmMorvane::frmMorvane(Platform& platform, Morvane& module)
+    : platform_(platform), module_(module), levels_(platform) {
   // Known from the start, so that even a Stop before the first game finds its end sound.
   state.AppPath = platform_.programFolder();
 }

@@ -10,11 +10,11 @@
 #include "game/game_state.h"
 #include "game/pacer.h"
 #include "game/platform.h"
+#include "levels/level_cache.h"
 #include "sound/sound.h"
 
 namespace korvelin {
 
-struct BrickRecord;
 // The bricks of a level file read once, shared by whoever plays them.
 using LevelBricks = std::shared_ptr<const std::vector<BrickRecord>>;
 
@@ -105,6 +105,7 @@ class frmMorvane {
   Pacer pacer_;
   std::uint64_t passes_ = 0;
   LevelBricks onlyLevel_;  // empty: each level from its own file
+  LevelCache levels_;
   std::uint64_t backdropChanges_ = 0;
   std::uint64_t menuChanges_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "levels/level_cache.h"
+
 namespace korvelin {
 
 enum class WindowCommand { ShowMain, HideMain, CloseMain, OpenIntro, OpenInfo, OpenFarewell };
@@ -17,8 +19,8 @@ struct Message {
   Buttons buttons = Buttons::Ok;
 };
 
-// All that the game asks of the world outside it.
-class Platform {
+// All that the game asks of the world outside it, the time its level files are judged by too.
+class Platform : public FileClock {
  public:
   virtual ~Platform() = default;
 

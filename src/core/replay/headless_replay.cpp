@@ -49,8 +49,9 @@ bool askedNothing(const ScriptedPlatform& platform) {
 }  // namespace
 
 ReplaySummary runHeadless(Replay replay, const std::string& programFolder, std::ostream* trace,
-                          LevelBricks onlyLevel) {
+                          LevelBricks onlyLevel, const FileClock* fileClock) {
   ScriptedPlatform platform(programFolder);
+  platform.fileClock = fileClock;
   Morvane module;
   frmMorvane frm(platform, module);
   if (onlyLevel)

@@ -23,9 +23,10 @@ struct ReplaySummary {
 // Plays a replay without any window, as fast as the machine allows. With `trace`, writes one
 // line of the game's state after every pass, and stops once the stream fails. A game played on
 // one level file is replayed on `onlyLevel`, the bricks of that file. Taken by value: a long
-// replay is not worth a copy.
+// replay is not worth a copy. `fileClock` tells when a level file is old enough to be read
+// only once; without one, every game begun reads its level again.
 ReplaySummary runHeadless(Replay replay, const std::string& programFolder, std::ostream* trace,
-                          LevelBricks onlyLevel = nullptr);
+                          LevelBricks onlyLevel = nullptr, const FileClock* fileClock = nullptr);
 
 std::string summaryJson(const ReplaySummary& summary);
 

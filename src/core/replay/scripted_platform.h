@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -26,6 +27,8 @@ class ScriptedPlatform : public Platform {
   void playSound(const std::string& path) override { sounds.push_back(path); }
   Answer showMessage(const Message& message) override;
   void window(WindowCommand command) override { windowCommands.push_back(command); }
+  // Without a clock no level file is ever old enough to be kept: each load reads it.
+  std::int64_t fileTimeNow() const override { return fileClock ? fileClock->fileTimeNow() : 0; }
 
   // The file names of the sounds requested, in order.
   std::vector<std::string> soundFiles() const;
@@ -40,6 +43,7 @@ class ScriptedPlatform : public Platform {
   std::deque<Answer> answers;
   Answerer answerer;
   std::vector<WindowCommand> windowCommands;
+  const FileClock* fileClock = nullptr;
 
  private:
   std::string folder_;
