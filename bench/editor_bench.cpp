@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The level editor with a level as full as a level can be: opening, saving, checking, one frame
-// of a drag of every brick, the undo of that drag, a zoom and a mirror of every brick, and the
-// undo history's memory after 2,000 nudges of a level of 40,000 bricks. Runs the real window
-// offscreen.
+// The level editor's window with a level as full as a level can be: opening it, one frame of a
+// drag of every brick, the undo of that drag, a zoom and a mirror of every brick, and the undo
+// history's memory after 2,000 nudges of a level of 40,000 bricks. Runs the real window
+// offscreen; editor_model_bench measures reading, saving and checking the level alone.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -13,9 +13,7 @@
 #include <QTest>
 
 #include "editor/editor_window.h"
-#include "editor/level_storage.h"
-#include "levels/level_limits.h"
-#include "levels/level_problems.h"
+#include "full_level.h"
 
 namespace korvelin::editor {
 namespace {
@@ -32,50 +30,6 @@ class Silent : public AuthorDialogs {
   QString chooseFolder(const QString&, const QString&) override { return {}; }
   void tell(const QString&) override {}
 };
-
-// Bricks on the grid in rows over the reachable part of the screen, stacked once it is full.
-std::vector<BrickRecord> fullLevel(std::size_t count = kMaxLevelBricks) {
-  std::vector<BrickRecord> bricks;
-  for (std::size_t i = 0; i < count; ++i) {
-    bricks.push_back({static_cast<float>(300 + (i / 24 % 24) * 225),
-                      static_cast<float>(150 + (i % 24) * 480), static_cast<double>(i % 4 + 1)});
-  }
-  return bricks;
-}
-
-// Level 1 of series 1 is full; level 2 holds 40,000 bricks, more than the game loads, as the
-// author of a level that grew too large sees it.
-struct FullLevel {
-  FullLevel() {
-    QDir(folder.path()).mkdir("Data");
-    saveLevel(path(), fullLevel());
-    saveLevel(folder.filePath("Data/morvLevel12"), fullLevel(40000));
-  }
-  QString path() const { return folder.filePath("Data/morvLevel11"); }
-  QTemporaryDir folder;
-};
-
-FullLevel& level() {
-  static FullLevel level;
-  return level;
-}
-
-void BM_OpenFullLevel(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(openLevel(level().path()));
-}
-BENCHMARK(BM_OpenFullLevel)->Unit(benchmark::kMillisecond);
-
-void BM_SaveFullLevel(benchmark::State& state) {
-  const std::vector<BrickRecord> bricks = fullLevel();
-  for (auto _ : state) benchmark::DoNotOptimize(saveLevel(level().path(), bricks));
-}
-BENCHMARK(BM_SaveFullLevel)->Unit(benchmark::kMillisecond);
-
-void BM_CheckFullLevel(benchmark::State& state) {
-  const std::vector<BrickRecord> bricks = fullLevel();
-  for (auto _ : state) benchmark::DoNotOptimize(checkBricks(bricks));
-}
-BENCHMARK(BM_CheckFullLevel)->Unit(benchmark::kMillisecond);
 
 // The window on the full level with every brick selected.
 struct Window {

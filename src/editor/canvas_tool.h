@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "editor/level_canvas.h"
-#include "editor/placement.h"
+#include "editor_model/placement.h"
 
 namespace korvelin::editor {
 

@@ -11,9 +11,9 @@
 #include <QToolButton>
 
 #include "desktop/menu_bar_keys.h"
-#include "editor/brick_clipboard.h"
+#include "editor_model/brick_clipboard.h"
 #include "editor/brick_colours.h"
-#include "editor/edit_operations.h"
+#include "editor_model/edit_operations.h"
 #include "editor/editor_window.h"
 
 namespace korvelin::editor {

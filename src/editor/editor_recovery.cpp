@@ -3,7 +3,7 @@
 // The editor window and kept work: what it keeps of its own, what it offers of editors that
 // have ended, and its end by a signal.
 #include "editor/editor_window.h"
-#include "editor/recovery_offer.h"
+#include "editor_model/recovery_offer.h"
 
 namespace korvelin::editor {
 

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "editor/brick_clipboard.h"
-#include "editor/edit_operations.h"
-#include "editor/problem_texts.h"
+#include "editor_model/brick_clipboard.h"
+#include "editor_model/edit_operations.h"
+#include "editor_model/problem_texts.h"
 #include "levels/level_limits.h"
 
 namespace korvelin::editor {

@@ -13,15 +13,15 @@
 #include "editor/draw_tool.h"
 #include "editor/help_window.h"
 #include "editor/level_canvas.h"
-#include "editor/level_set.h"
-#include "editor/level_trace.h"
-#include "editor/placement.h"
+#include "editor_model/level_set.h"
+#include "editor_model/level_trace.h"
+#include "editor_model/placement.h"
 #include "editor/problem_list.h"
 #include "editor/properties_panel.h"
-#include "editor/recovery_store.h"
+#include "editor_model/recovery_store.h"
 #include "editor/select_tool.h"
 #include "editor/test_play.h"
-#include "editor/work_keeper.h"
+#include "editor_model/work_keeper.h"
 
 class QComboBox;
 class QSpinBox;

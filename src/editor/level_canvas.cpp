@@ -10,7 +10,7 @@
 #include <unordered_set>
 
 #include "editor/canvas_tool.h"
-#include "editor/symmetry.h"
+#include "editor_model/symmetry.h"
 #include "game/playfield.h"
 #include "levels/brick_sprite.h"
 #include "levels/level_limits.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/canvas_view.h"
-#include "editor/level_document.h"
+#include "editor_model/level_document.h"
 #include "game/design_state.h"
 #include "render/twips.h"
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "editor/problem_texts.h"
+#include "editor_model/problem_texts.h"
 
 namespace korvelin::editor {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "editor/level_document.h"
+#include "editor_model/level_document.h"
 #include "levels/level_problems.h"
 
 namespace korvelin::editor {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "editor/brick_colours.h"
-#include "editor/edit_operations.h"
+#include "editor_model/edit_operations.h"
 #include "text/number_text.h"
 
 namespace korvelin::editor {

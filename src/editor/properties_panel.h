@@ -9,8 +9,8 @@
 #include <QUndoGroup>
 #include <QWidget>
 
-#include "editor/level_document.h"
-#include "editor/placement.h"
+#include "editor_model/level_document.h"
+#include "editor_model/placement.h"
 
 namespace korvelin::editor {
 

@@ -5,7 +5,7 @@
 #include <QPointF>
 
 #include "editor/canvas_tool.h"
-#include "editor/edit_operations.h"
+#include "editor_model/edit_operations.h"
 
 namespace korvelin::editor {
 

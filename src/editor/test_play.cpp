@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <csignal>
 
-#include "editor/level_storage.h"
+#include "editor_model/level_storage.h"
 
 namespace korvelin::editor {
 

@@ -23,7 +23,7 @@
 #include <deque>
 #include <functional>
 
-#include "editor/kept_work.h"
+#include "editor_model/kept_work.h"
 #include "levels/level_writer.h"
 
 using namespace korvelin;

@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 Korvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor_model/edit_operations.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_set>
+
+#include "editor_model/symmetry.h"
+#include "game/playfield.h"
+#include "levels/level_limits.h"
+
+namespace korvelin::editor {
+
+namespace {
+
+// Where a keyboard author's first brick goes: the top left corner of the reach, on the grid.
+constexpr BrickPlace kFirstPlace{600, 525};
+
+std::uint64_t key(const BrickRecord& brick) {
+  return std::uint64_t{std::bit_cast<std::uint32_t>(brick.Top + 0.0f)} << 32 |
+         std::bit_cast<std::uint32_t>(brick.Left + 0.0f);
+}
+
+bool overlap(BrickPlace a, const BrickRecord& b) {
+  return std::fabs(double{a.Left} - double{b.Left}) < kBrickWidth &&
+         std::fabs(double{a.Top} - double{b.Top}) < kBrickHeight;
+}
+
+void shift(std::vector<BrickRecord>& bricks, double dx, double dy) {
+  for (BrickRecord& brick : bricks) {
+    brick.Top = static_cast<float>(brick.Top + dy);
+    brick.Left = static_cast<float>(brick.Left + dx);
+  }
+}
+
+struct Bounds {
+  double left = std::numeric_limits<double>::max();
+  double top = std::numeric_limits<double>::max();
+  double right = std::numeric_limits<double>::lowest();
+  double bottom = std::numeric_limits<double>::lowest();
+};
+
+template <typename Bricks>
+Bounds boundsOf(const Bricks& bricks) {
+  Bounds b;
+  for (const BrickRecord& brick : bricks) {
+    b.left = std::min(b.left, double{brick.Left});
+    b.top = std::min(b.top, double{brick.Top});
+    b.right = std::max(b.right, double{brick.Left} + kBrickWidth);
+    b.bottom = std::max(b.bottom, double{brick.Top} + kBrickHeight);
+  }
+  return b;
+}
+
+// Shifts the bricks down by one brick height as long as one of them covers a brick of the
+// level exactly. Each shift moves them past at least one brick they covered; the bound also
+// ends the loop for bricks so far out that a shift no longer changes them.
+void lowerUntilUncovered(const LevelDocument& document, std::vector<BrickRecord>& bricks) {
+  std::unordered_set<std::uint64_t> places;
+  for (const BrickRecord& brick : document.bricks()) places.insert(key(brick));
+  const auto covers = [&] {
+    return std::any_of(bricks.begin(), bricks.end(),
+                       [&](const BrickRecord& brick) { return places.contains(key(brick)); });
+  };
+  for (std::size_t tries = 0; tries <= places.size() && covers(); ++tries)
+    shift(bricks, 0, kBrickHeight);
+}
+
+PlaceRule mirrorRule(const LevelDocument& document, Mirror mirror) {
+  switch (mirror) {
+    case Mirror::LeftRightField:
+      return PlaceRule::mirrorLeftRight(kMiddleX);
+    case Mirror::UpDownField:
+      return PlaceRule::mirrorUpDown(kMiddleY);
+    case Mirror::LeftRightOwn:
+    case Mirror::UpDownOwn:
+      break;
+  }
+  const Bounds b = boundsOf(selectedBricks(document));
+  return mirror == Mirror::LeftRightOwn ? PlaceRule::mirrorLeftRight((b.left + b.right) / 2)
+                                        : PlaceRule::mirrorUpDown((b.top + b.bottom) / 2);
+}
+
+QString tooMany(const QString& what) {
+  return QStringLiteral(
+             "%1 gaat niet: het level zou dan meer blokjes hebben dan de %2 die het spel laadt. "
+             "Er is niets veranderd.")
+      .arg(what, QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(kMaxLevelBricks)));
+}
+
+}  // namespace
+
+std::vector<BrickRecord> selectedBricks(const LevelDocument& document) {
+  std::vector<BrickRecord> bricks;
+  bricks.reserve(document.selectionSize());
+  document.selectedRanges().forEach(
+      [&](std::size_t index) { bricks.push_back(document.bricks()[index]); });
+  return bricks;
+}
+
+void deleteSelection(LevelDocument& document, QUndoStack& stack) {
+  if (document.selectionSize() > 0)
+    stack.push(new RemoveBricks(document, document.selectedRanges()));
+}
+
+void recolourSelection(LevelDocument& document, QUndoStack& stack, double code) {
+  if (document.selectionSize() > 0)
+    stack.push(new RecolourBricks(document, document.selectedRanges(), code));
+}
+
+PlaceBricks* MovingBricks::shift(LevelDocument& document, double dx, double dy, int drag) const {
+  std::vector<PlaceBricks::Group> groups{{selected, PlaceRule::shift(dx, dy)}};
+  if (!partners.empty())
+    groups.push_back({partners, PlaceRule::shift(-dx, dy)});
+  const std::size_t count = selected.size() + partners.size();
+  return new PlaceBricks(
+      document, std::move(groups),
+      count == 1 ? QStringLiteral("Blokje verplaatsen") : QStringLiteral("Blokjes verplaatsen"),
+      drag);
+}
+
+MovingBricks movingBricks(const LevelDocument& document, bool symmetric) {
+  return {document.selectedRanges(), symmetric ? mirrorPartners(document) : IndexRanges()};
+}
+
+void moveSelection(LevelDocument& document, QUndoStack& stack, double dx, double dy,
+                   bool symmetric) {
+  if (document.selectionSize() == 0)
+    return;
+  stack.push(movingBricks(document, symmetric).shift(document, dx, dy));
+}
+
+void mirrorSelection(LevelDocument& document, QUndoStack& stack, Mirror mirror) {
+  if (document.selectionSize() == 0)
+    return;
+  const bool leftRight = mirror == Mirror::LeftRightOwn || mirror == Mirror::LeftRightField;
+  stack.push(new PlaceBricks(document, {{document.selectedRanges(), mirrorRule(document, mirror)}},
+                             leftRight ? QStringLiteral("Links en rechts spiegelen")
+                                       : QStringLiteral("Boven en onder spiegelen")));
+}
+
+QString mirrorCopySelection(LevelDocument& document, QUndoStack& stack) {
+  std::unordered_set<std::uint64_t> places;
+  for (const BrickRecord& brick : document.bricks()) places.insert(key(brick));
+  std::vector<BrickRecord> images;
+  for (const BrickRecord& brick : selectedBricks(document)) {
+    const BrickRecord image = mirrored(brick);
+    if (!liesAcrossMiddle(brick) && places.insert(key(image)).second)
+      images.push_back(image);
+  }
+  return addBricks(document, stack, std::move(images), QStringLiteral("Gespiegeld kopiëren"));
+}
+
+QString addBricks(LevelDocument& document, QUndoStack& stack, std::vector<BrickRecord> bricks,
+                  const QString& text, int stroke) {
+  if (bricks.empty())
+    return {};
+  if (document.size() + bricks.size() > kMaxLevelBricks)
+    return tooMany(text);
+  stack.push(new AddBricks(document, std::move(bricks), text, stroke));
+  return {};
+}
+
+QString pasteBricks(LevelDocument& document, QUndoStack& stack, std::vector<BrickRecord> bricks,
+                    const QString& text, std::optional<QPointF> centre,
+                    const Placement& placement) {
+  if (bricks.empty())
+    return {};
+  if (document.size() + bricks.size() > kMaxLevelBricks)
+    return tooMany(text);
+  if (centre) {
+    const Bounds b = boundsOf(bricks);
+    shift(bricks, snapped(centre->x() - (b.right - b.left) / 2, placement) - b.left,
+          snapped(centre->y() - (b.bottom - b.top) / 2, placement) - b.top);
+  } else {
+    lowerUntilUncovered(document, bricks);
+  }
+  return addBricks(document, stack, std::move(bricks), text);
+}
+
+QString duplicateSelection(LevelDocument& document, QUndoStack& stack) {
+  std::vector<BrickRecord> copies = selectedBricks(document);
+  if (copies.empty())
+    return {};
+  shift(copies, 0, kBrickHeight);
+  lowerUntilUncovered(document, copies);
+  return addBricks(document, stack, std::move(copies), QStringLiteral("Dupliceren"));
+}
+
+QString addBesideSelection(LevelDocument& document, QUndoStack& stack, const Placement& placement) {
+  BrickRecord brick{kFirstPlace.Top, kFirstPlace.Left, placement.colourCode};
+  const std::vector<std::size_t> selected = document.selection();
+  if (!selected.empty()) {
+    const BrickRecord& last = document.bricks()[selected.back()];
+    brick.Top = last.Top;
+    brick.Left = static_cast<float>(last.Left + placement.pitch().x());
+  }
+  return addBricks(document, stack, withMirrorImages(document, {brick}, placement.symmetric),
+                   QStringLiteral("Blokje toevoegen"));
+}
+
+bool isFree(const LevelDocument& document, BrickPlace place) {
+  return std::none_of(document.bricks().begin(), document.bricks().end(),
+                      [&](const BrickRecord& brick) { return overlap(place, brick); });
+}
+
+std::vector<BrickRecord> withMirrorImages(const LevelDocument& document,
+                                          std::vector<BrickRecord> bricks, bool symmetric) {
+  if (!symmetric)
+    return bricks;
+  const std::size_t originals = bricks.size();
+  for (std::size_t i = 0; i < originals; ++i) {
+    const BrickRecord image = mirrored(bricks[i]);
+    const bool clearOfThese = std::none_of(bricks.begin(), bricks.end(), [&](const auto& other) {
+      return overlap({image.Top, image.Left}, other);
+    });
+    if (!liesAcrossMiddle(bricks[i]) && clearOfThese && isFree(document, {image.Top, image.Left}))
+      bricks.push_back(image);
+  }
+  return bricks;
+}
+
+}  // namespace korvelin::editor
