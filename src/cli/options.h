@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
+
 namespace korvelin {
 
 // What the command line can change; every field has the value the game runs with by default.
@@ -29,11 +31,7 @@ struct Options {
   std::filesystem::path playLevel;
 };
 
-struct ParsedOptions {
-  std::optional<Options> options;  // empty when the program is to end at once
-  std::string message;             // help, version or the reason the arguments were refused
-  int exitCode = 0;
-};
+using ParsedOptions = Parsed<Options>;
 
 // Reads the whole command line (the program's name first) without touching any window system.
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);

@@ -23,4 +23,8 @@ std::filesystem::path chosenProgramFolder(const std::filesystem::path& asked);
 // empty when it holds a Data folder.
 std::optional<std::string> programFolderProblem(const std::filesystem::path& folder);
 
+// Why a folder named on the editor's command line cannot be edited, naming it; empty when it
+// is a folder (of a program, or of level files).
+std::optional<std::string> editedFolderProblem(const std::filesystem::path& folder);
+
 }  // namespace korvelin

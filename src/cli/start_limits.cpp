@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/translation.h"
+
 namespace korvelin {
 
 namespace {
@@ -132,6 +134,43 @@ const char* ulimitOption(StartLimit::Kind kind) {
       return "-s";
   }
   return "";
+}
+
+namespace {
+
+// One figure of a limit: "64 open files", "256 KiB of stack".
+std::string limitFigure(StartLimit::Kind kind, std::uint64_t value) {
+  using Kind = StartLimit::Kind;
+  const std::uint64_t shown = kind == Kind::Stack                                    ? value >> 10
+                              : kind == Kind::AddressSpace || kind == Kind::DataSize ? value >> 20
+                                                                                     : value;
+  const std::string number = std::to_string(shown);
+  switch (kind) {
+    case Kind::Descriptors:
+      return formatText(ngettext("%1 open file", "%1 open files", shown), {number});
+    case Kind::Processes:
+      return formatText(ngettext("%1 process of the user", "%1 processes of the user", shown),
+                        {number});
+    case Kind::Stack:
+      return formatText(_("%1 KiB of stack"), {number});
+    case Kind::AddressSpace:
+      return formatText(_("%1 MiB of address space"), {number});
+    case Kind::DataSize:
+      return formatText(_("%1 MiB of data"), {number});
+  }
+  return number;
+}
+
+}  // namespace
+
+std::string limitMessage(const StartLimit& limit, Program program) {
+  const std::string allowed = limitFigure(limit.kind, limit.allowed);
+  const std::string needed = limitFigure(limit.kind, limit.needed);
+  return program == Program::Game
+             ? formatText(_("the system allows %1 (ulimit %2), and the game needs %3"),
+                          {allowed, ulimitOption(limit.kind), needed})
+             : formatText(_("the system allows %1 (ulimit %2), and the editor needs %3"),
+                          {allowed, ulimitOption(limit.kind), needed});
 }
 
 }  // namespace korvelin

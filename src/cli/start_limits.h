@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/command_line.h"
+
 namespace korvelin {
 
 // A resource limit set too low for a program with windows to run under. Below these the
@@ -27,5 +29,9 @@ std::optional<StartLimit> raiseStartLimits();
 
 // The shell's option that sets the limit: "-n" for `ulimit -n`.
 const char* ulimitOption(StartLimit::Kind kind);
+
+// The line that refuses to start `program` under `limit`: what the system allows, the shell's
+// option that sets it, and what the program needs.
+std::string limitMessage(const StartLimit& limit, Program program);
 
 }  // namespace korvelin

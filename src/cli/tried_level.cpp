@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <vector>
 
+#include "cli/translation.h"
 #include "levels/level_file.h"
 #include "levels/level_limits.h"
 #include "text/file_problem.h"
@@ -102,19 +103,21 @@ std::optional<TriedLevel> readTriedLevel(const fs::path& file, std::string& erro
   else
     level = readOnce(name, reason);
   if (!level)
-    error = "cannot read the level file " + file.string() + ": " + reason;
+    error = formatText(_("cannot read the level file %1: %2"), {file.string(), reason});
   return level;
 }
 
 std::optional<TriedLevel> readRecordedLevel(const PlayedLevel& recorded, std::string& error) {
   std::string reason;
   std::optional<TriedLevel> level = readOnce(recorded.file, reason);
-  const std::string name = "the level file the game was played on, " + fileNameField(recorded.file);
+  const std::string name = fileNameField(recorded.file);
   if (!level) {
-    error = "cannot read " + name + ": " + reason;
+    error =
+        formatText(_("cannot read the level file the game was played on, %1: %2"), {name, reason});
   } else if (level->played.digest != recorded.digest) {
-    error = name + ", has changed since: its SHA-256 digest is " +
-            digestText(level->played.digest) + ", not " + digestText(recorded.digest);
+    error = formatText(_("the level file the game was played on, %1, has changed since: its "
+                         "SHA-256 digest is %2, not %3"),
+                       {name, digestText(level->played.digest), digestText(recorded.digest)});
     level.reset();
   }
   return level;

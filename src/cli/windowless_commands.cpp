@@ -4,6 +4,7 @@
 
 #include "cli/standard_output.h"
 #include "cli/system_file_clock.h"
+#include "cli/translation.h"
 #include "levels/level_check.h"
 #include "levels/level_file.h"
 #include "replay/headless_replay.h"
@@ -13,18 +14,16 @@
 
 namespace korvelin {
 
-namespace {
+namespace {}  // namespace
 
-// A full disk or a closed descriptor shows only when the output is pushed out.
-int afterOutput(StandardOutput& output, int status) {
+int afterOutput(StandardOutput& output, int status, Program program) {
   const int error = output.flush();
   if (error == 0)
     return status;
-  printErrorLine("cannot write to standard output: " + systemReason(error));
+  printErrorLine(formatText(_("cannot write to standard output: %1"), {systemReason(error)}),
+                 programName(program));
   return status == 0 ? 1 : status;
 }
-
-}  // namespace
 
 std::optional<TriedLevel> loadTriedLevel(const std::filesystem::path& file) {
   std::string error;
@@ -43,32 +42,38 @@ std::optional<Replay> loadReplay(const std::filesystem::path& file,
     std::string error;
     level = readRecordedLevel(*parse.replay->level, error);
     if (!level) {
-      printErrorLine(file.string() + ": " + error);
+      printErrorLine(formatText(_("%1: %2"), {file.string(), error}));
       return std::nullopt;
     }
   }
   if (parse.replay && parse.droppedBytes > 0) {
-    printErrorLine(file.string() + ": the recording was cut short in line " +
-                   std::to_string(parse.droppedLine) + ", which is left out (" +
-                   std::to_string(parse.droppedBytes) +
-                   " bytes); it is replayed up to its last whole event");
+    printErrorLine(formatText(
+        ngettext("%1: the recording was cut short in line %2, which is "
+                 "left out (%3 byte); it is replayed up to its last whole "
+                 "event",
+                 "%1: the recording was cut short in line %2, which is "
+                 "left out (%3 bytes); it is replayed up to its last whole "
+                 "event",
+                 parse.droppedBytes),
+        {file.string(), std::to_string(parse.droppedLine), std::to_string(parse.droppedBytes)}));
   } else if (parse.replay && parse.cutShort) {
-    printErrorLine(file.string() +
-                   ": the recording was cut short; it is replayed up to its last event");
+    printErrorLine(
+        formatText(_("%1: the recording was cut short; it is replayed up to its last event"),
+                   {file.string()}));
   }
   if (parse.replay)
     return std::move(parse.replay);
   std::string where = file.string();
   if (parse.line > 0)
     where += ":" + std::to_string(parse.line);
-  printErrorLine(where + ": " + parse.error);
+  printErrorLine(formatText(_("%1: %2"), {where, parse.error}));
   return std::nullopt;
 }
 
-int printCommand(std::string_view text) {
+int printCommand(std::string_view text, Program program) {
   StandardOutput output;
   output.stream() << text;
-  return afterOutput(output, 0);
+  return afterOutput(output, 0, program);
 }
 
 int checkLevelsCommand(const Options& options, const std::filesystem::path& programFolder) {
@@ -77,7 +82,7 @@ int checkLevelsCommand(const Options& options, const std::filesystem::path& prog
                                            : levelFolderIn(options.levelsFolder);
   StandardOutput output;
   const int status = checkLevels(folder, output.stream());
-  return afterOutput(output, status);
+  return afterOutput(output, status, Program::Game);
 }
 
 int headlessReplayCommand(Replay replay, const Options& options,
@@ -89,7 +94,7 @@ int headlessReplayCommand(Replay replay, const Options& options,
                                             options.trace ? &output.stream() : nullptr,
                                             level ? level->bricks : nullptr, &fileClock);
   output.stream() << summaryJson(summary) << '\n';
-  return afterOutput(output, 0);
+  return afterOutput(output, 0, Program::Game);
 }
 
 }  // namespace korvelin

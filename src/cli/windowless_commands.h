@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/options.h"
+#include "cli/standard_output.h"
 #include "cli/tried_level.h"
 #include "replay/input_event.h"
 
@@ -20,9 +21,13 @@ std::optional<TriedLevel> loadTriedLevel(const std::filesystem::path& file);
 std::optional<Replay> loadReplay(const std::filesystem::path& file,
                                  std::optional<TriedLevel>& level);
 
+// Pushes out what `output` holds; `status`, or a failure named on standard error when the
+// output could not be written (a full disk or a closed descriptor shows only then).
+int afterOutput(StandardOutput& output, int status, Program program);
+
 // What runs without a window; each returns the program's exit status, which is not 0 when
 // standard output could not take all of the output.
-int printCommand(std::string_view text);
+int printCommand(std::string_view text, Program program);
 int checkLevelsCommand(const Options& options, const std::filesystem::path& programFolder);
 int headlessReplayCommand(Replay replay, const Options& options,
                           const std::filesystem::path& programFolder,

@@ -6,6 +6,7 @@
 #include "cli/program_entry.h"
 #include "cli/program_folder.h"
 #include "cli/start_limits.h"
+#include "cli/translation.h"
 #include "cli/windowless_commands.h"
 #include "shell/live_recording.h"
 #include "shell/run_game.h"
@@ -13,33 +14,12 @@
 
 namespace {
 
-std::string limitMessage(const korvelin::StartLimit& limit) {
-  using Kind = korvelin::StartLimit::Kind;
-  const auto figure = [&limit](std::uint64_t value) -> std::string {
-    switch (limit.kind) {
-      case Kind::Descriptors:
-        return std::to_string(value) + " open files";
-      case Kind::Processes:
-        return std::to_string(value) + " processes of the user";
-      case Kind::Stack:
-        return std::to_string(value >> 10) + " KiB of stack";
-      case Kind::AddressSpace:
-        return std::to_string(value >> 20) + " MiB of address space";
-      case Kind::DataSize:
-        return std::to_string(value >> 20) + " MiB of data";
-    }
-    return std::to_string(value);
-  };
-  return "the system allows " + figure(limit.allowed) + " (ulimit " +
-         korvelin::ulimitOption(limit.kind) + "), and the game needs " + figure(limit.needed);
-}
-
 int play(int argc, char* argv[]) {
   // Everything up to the windows works without a display: the arguments are read once, here.
   const korvelin::ParsedOptions parsed = korvelin::parseOptions({argv, argv + argc});
   if (!parsed.options) {
     if (parsed.exitCode == 0)
-      return korvelin::printCommand(parsed.message);
+      return korvelin::printCommand(parsed.message, korvelin::Program::Game);
     korvelin::printErrorLine(parsed.message);
     return parsed.exitCode;
   }
@@ -60,7 +40,7 @@ int play(int argc, char* argv[]) {
     return 2;
   if (!options.headless) {
     if (const auto limit = korvelin::raiseStartLimits()) {
-      korvelin::printErrorLine(limitMessage(*limit));
+      korvelin::printErrorLine(korvelin::limitMessage(*limit, korvelin::Program::Game));
       return 1;
     }
   }
@@ -83,6 +63,7 @@ int play(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return korvelin::runProgram("korvelin", "unexpected failure",
+  korvelin::startTranslation();
+  return korvelin::runProgram("korvelin", _("unexpected failure"),
                               [argc, argv] { return play(argc, argv); });
 }

@@ -13,6 +13,9 @@ trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/checks.sh"
 # Nothing here may need a display.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The messages read below are the English ones.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 expect() {  # expect NAME WANTED_STATUS WANTED_OUTPUT_PATTERN -- COMMAND...
   local name=$1 status=$2 pattern=$3
@@ -56,6 +59,10 @@ while read -r digest replay folder; do
     passes=$((passes + 1))
   fi
 done <"$(dirname "$0")/trace_digests"
+# Catches numbers written in the user's language: a Dutch decimal comma in a trace.
+read -r digest replay folder <"$(dirname "$0")/trace_digests"
+step trace-unchanged-in-dutch test "$(LANG=nl_NL.UTF-8 "$korvelin" --replay "$2/$replay" \
+  --headless --trace --program-folder "$2/$folder" | sha256sum | cut -d' ' -f1)" = "$digest"
 
 # Catches a try-out's recording that replays another game: a game played with --play-level
 # names its level file (here through a relative link, in a folder whose name holds a blank, a

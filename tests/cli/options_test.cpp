@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/editor_options.h"
+#include "cli/translation.h"
+
 namespace korvelin {
 namespace {
 
@@ -86,6 +89,56 @@ TEST(Options, HelpAndVersionEndAtOnceWithStatusZero) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_FALSE(help.options);
   EXPECT_NE(help.message.find("--check-levels [DIR]"), std::string::npos);
+}
+
+// Catches the editor's command line read in a style of its own: the same refusals, with the
+// editor's name in the pointer to its help, and the folder taken as given.
+TEST(EditorOptions, ReadsTheCommandLineInTheGamesStyle) {
+  const auto parse = [](std::vector<std::string> words) {
+    words.insert(words.begin(), "korvelin-editor");
+    return parseEditorOptions(words);
+  };
+  EXPECT_EQ(parse({}).options->folder, "");
+  EXPECT_EQ(parse({"my levels"}).options->folder, "my levels");
+  EXPECT_EQ(parse({"--", "-levels"}).options->folder, "-levels");
+  EXPECT_EQ(parse({"--version"}).message, "korvelin-editor 1.0\n");
+  EXPECT_NE(parse({"-h"}).message.find("Usage: korvelin-editor [FOLDER]"), std::string::npos);
+  const struct {
+    std::vector<std::string> words;
+    std::string reason;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus' (see korvelin-editor --help)"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"-hx"}, "unknown option '-x'"},
+      {{"--help", "--bogus"}, "unknown option '--bogus'"},
+      {{"--help", "folder"}, "unexpected argument 'folder'"},
+      {{"a", "b"}, "unexpected argument 'b'"},
+      {{"--version", "--help"}, "--help goes alone"},
+      {{"--help", "-h"}, "--help is given twice"},
+      {{""}, "an empty name is no folder"},
+      {{"--help=now"}, "unknown option '--help=now'"},
+  };
+  for (const auto& refusal : cases) {
+    const ParsedEditorOptions parsed = parse(refusal.words);
+    EXPECT_FALSE(parsed.options) << refusal.reason;
+    EXPECT_EQ(parsed.exitCode, 2) << refusal.reason;
+    EXPECT_NE(parsed.message.find(refusal.reason), std::string::npos) << parsed.message;
+  }
+}
+
+// Catches arguments put in the order of the English text rather than the order a translation
+// names them, and a value that itself holds a placeholder being expanded again.
+TEST(FormatText, PutsEachArgumentWhereThePatternNamesIt) {
+  const struct {
+    std::string_view pattern;
+    std::string expected;
+  } cases[] = {
+      {"%1 needs %2", "a needs b"},         {"%2 heeft %1 nodig", "b heeft a nodig"},
+      {"%1, %1 and %3", "a, a and %1"},     {"100%% of %1", "100% of a"},
+      {"%4 and %0 stay", "%4 and %0 stay"}, {"ends in %", "ends in %"},
+  };
+  for (const auto& entry : cases)
+    EXPECT_EQ(formatText(entry.pattern, {"a", "b", "%1"}), entry.expected) << entry.pattern;
 }
 
 }  // namespace

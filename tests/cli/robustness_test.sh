@@ -17,6 +17,10 @@ chmod 755 "$work"
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 source "$(dirname "$0")/checks.sh"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The game's lines in English; the editor's below in Dutch, as a Dutch author reads them.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+in_dutch() { LANG=nl_NL.UTF-8 "$@"; }
 
 # As a user whom permissions bind: root reads and searches everything.
 as_user() {
@@ -120,20 +124,27 @@ expect_one_error_line trace-into-a-closed-pipe 1 'cannot write to standard outpu
   bash -c 'set -o pipefail; "$1" --replay "$2" --headless --trace | head -c 1 >/dev/null' - \
   "$korvelin" "$replays/first_level.replay"
 
-# The editor: the same care, in its own words.
+# The editor: the same care, in a Dutch author's words.
 expect_one_error_line editor-without-display 1 \
   '^korvelin-editor: de editor heeft een grafisch bureaublad nodig' -- \
-  "$editor" "$3/assets"
+  in_dutch "$editor" "$3/assets"
 expect_one_error_line editor-missing-folder 2 '^korvelin-editor: /nonexist bestaat niet$' -- \
-  "$editor" /nonexist
-expect_one_error_line editor-empty-folder 2 'een lege naam is geen map' -- "$editor" ''
-expect_one_error_line editor-folder-is-a-file 2 'pipe is geen map$' -- "$editor" pipe
-expect_one_error_line editor-help-bogus 2 "onbekende optie '--bogus'" -- "$editor" --help --bogus
+  in_dutch "$editor" /nonexist
+expect_one_error_line editor-empty-folder 2 'een lege naam is geen map' -- in_dutch "$editor" ''
+expect_one_error_line editor-folder-is-a-file 2 'pipe is geen map$' -- in_dutch "$editor" pipe
+expect_one_error_line editor-help-bogus 2 "onbekende optie '--bogus'" -- \
+  in_dutch "$editor" --help --bogus
 expect_one_error_line editor-help-full 1 \
-  'kan niet naar de standaarduitvoer schrijven: No space left on device$' -- \
+  'kan niet naar de standaarduitvoer schrijven: (No space left on device|Geen ruimte meer over op apparaat)$' -- \
+  in_dutch sh -c '"$1" --help >/dev/full' - "$editor"
+expect_one_error_line editor-version-closed 1 'schrijven: (Bad file descriptor|Ongeldige bestandsdescriptor)$' -- \
+  in_dutch sh -c '"$1" --version >&-' - "$editor"
+# And in English where the environment asks for it.
+expect_one_error_line editor-missing-folder-english 2 '^korvelin-editor: /nonexist does not exist$' -- \
+  "$editor" /nonexist
+expect_one_error_line editor-help-full-english 1 \
+  'cannot write to standard output: No space left on device$' -- \
   sh -c '"$1" --help >/dev/full' - "$editor"
-expect_one_error_line editor-version-closed 1 'schrijven: Bad file descriptor$' -- \
-  sh -c '"$1" --version >&-' - "$editor"
 
 # Environments that point at nothing, and limits the toolkit cannot start under: one line of
 # the program's own, status 1, nothing made; never the libraries' lines or an abort.
