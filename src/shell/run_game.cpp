@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "audio/pulse_sound_backend.h"
+#include "cli/translation.h"
 #include "desktop/open_desktop.h"
 #include "desktop/termination_signals.h"
 #include "shell/game_shell.h"
@@ -29,7 +30,7 @@ int runGame(char* programName, const Options& options, const std::filesystem::pa
   int toolkitArgc = 1;
   const auto application =
       openDesktop(toolkitArgc, &programName, "korvelin",
-                  "the game needs a graphical desktop, and no display could be opened");
+                  _("the game needs a graphical desktop, and no display could be opened"));
   QCoreApplication::setApplicationName("Korvelin");
   // The name of the desktop entry: Wayland compositors find the game's icon and entry by it.
   QGuiApplication::setDesktopFileName("example.telvex.Korvelin");
