@@ -26,8 +26,9 @@ install(DIRECTORY assets/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icon
 find_program(KORVELIN_GZIP gzip REQUIRED)
 function(korvelin_install_gzipped source destination name)
   set(compressed "${PROJECT_BINARY_DIR}/compressed/${name}.gz")
+  get_filename_component(compressed_folder "${compressed}" DIRECTORY)
   add_custom_command(OUTPUT "${compressed}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/compressed"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${compressed_folder}"
     COMMAND "${KORVELIN_GZIP}" -9nc "${source}" > "${compressed}"
     DEPENDS "${source}"
     VERBATIM
@@ -40,6 +41,17 @@ file(GLOB korvelin_man_pages CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/packaging/
 foreach(page ${korvelin_man_pages})
   get_filename_component(page_name "${page}" NAME)
   korvelin_install_gzipped("${page}" ${CMAKE_INSTALL_MANDIR}/man6 ${page_name})
+endforeach()
+# Their translations, one folder a language (packaging/man/nl), where man finds them by the
+# reader's locale.
+file(GLOB korvelin_translated_man_pages CONFIGURE_DEPENDS
+     "${PROJECT_SOURCE_DIR}/packaging/man/*/*.6")
+foreach(page ${korvelin_translated_man_pages})
+  get_filename_component(page_name "${page}" NAME)
+  get_filename_component(language_folder "${page}" DIRECTORY)
+  get_filename_component(language "${language_folder}" NAME)
+  korvelin_install_gzipped("${page}" ${CMAKE_INSTALL_MANDIR}/${language}/man6
+                           ${language}/${page_name})
 endforeach()
 korvelin_install_gzipped("${PROJECT_SOURCE_DIR}/packaging/changelog" ${KORVELIN_DOC_DIR}
                          changelog)

@@ -83,8 +83,11 @@ files=(
   usr/share/icons/hicolor/48x48/apps/example.telvex.Korvelin.Editor.png
   usr/share/icons/hicolor/256x256/apps/example.telvex.Korvelin.Editor.png
   usr/share/man/man6/korvelin-editor.6.gz
+  usr/share/man/nl/man6/korvelin.6.gz
+  usr/share/man/nl/man6/korvelin-editor.6.gz
   usr/share/doc/korvelin/copyright
   usr/share/doc/korvelin/changelog.gz
+  usr/share/locale/nl/LC_MESSAGES/korvelin.mo
   $data/Beeld/clown.gif
 )
 for sound in geraakt2 paletje geraakt verloren tada; do files+=("$data/Geluid/$sound.wav"); done
@@ -113,6 +116,11 @@ fi
 check editor-runs test "$("$root/usr/games/korvelin-editor" --version 2>/dev/null)" = \
   "korvelin-editor 1.0"
 
+# Run from the unpacked tree, both programs find their catalogue in share/locale.
+for program in korvelin korvelin-editor; do
+  check "$program-speaks-dutch" grep -q "^$program: onbekende optie '--bogus'" <<<"$(
+    env -u LANGUAGE -u LC_ALL LANG=nl_NL.UTF-8 "$root/usr/games/$program" --bogus 2>&1)"
+done
 # Run from the unpacked tree, the game must find share/games/korvelin from its games folder.
 check finds-levels "$game" --check-levels
 printf '0 menu mnuStoppen\nend 0\n' >"$work/stop.replay"
@@ -121,20 +129,26 @@ check finds-farewell-picture env QT_QPA_PLATFORM=offscreen \
 
 # Every manual page renders without a complaint, and the game's covers every option that
 # --help lists, the level file format and the folders.
-for page in "$root"/usr/share/man/man6/*.6.gz; do
-  check "man-renders $(basename "$page")" test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings \
+for page in "$root"/usr/share/man/man6/*.6.gz "$root"/usr/share/man/nl/man6/*.6.gz; do
+  check "man-renders ${page#"$root"/}" test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings \
     -l "$page" 2>&1 >/dev/null)"
 done
-manual=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man6/korvelin.6.gz" 2>/dev/null)
-undocumented=()
-for option in $("$game" --help | grep -oE -- '--[a-z-]+' | sort -u); do
-  grep -qF -- "$option" <<<"$manual" || undocumented+=("$option")
+# The Dutch manual is a whole translation: it names every option and file the English one does.
+for manual_page in man6 nl/man6; do
+  manual=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/$manual_page/korvelin.6.gz" \
+    2>/dev/null)
+  undocumented=()
+  for option in $(LC_ALL=C.UTF-8 "$game" --help | grep -oE -- '--[a-z-]+' | sort -u); do
+    grep -qF -- "$option" <<<"$manual" || undocumented+=("$option")
+  done
+  sections=('LEVEL FILES' 'FILES' 'ENVIRONMENT')
+  [[ $manual_page == nl/* ]] && sections=('LEVELBESTANDEN' 'BESTANDEN' 'OMGEVING')
+  for section in "${sections[@]}" 'Top,Left,code' 'Geluid' 'Beeld' '/usr/share/games/korvelin'; do
+    grep -qF -- "$section" <<<"$manual" || undocumented+=("$section")
+  done
+  check "manual-complete $manual_page" test ${#undocumented[@]} -eq 0
+  [[ ${#undocumented[@]} -eq 0 ]] || printf '     not in the manual: %s\n' "${undocumented[@]}"
 done
-for section in 'LEVEL FILES' 'FILES' 'Top,Left,code' 'Geluid' 'Beeld' '/usr/share/games/korvelin'; do
-  grep -qF -- "$section" <<<"$manual" || undocumented+=("$section")
-done
-check manual-complete test ${#undocumented[@]} -eq 0
-[[ ${#undocumented[@]} -eq 0 ]] || printf '     not in the manual: %s\n' "${undocumented[@]}"
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]
