@@ -14,6 +14,7 @@
 #include "game/playfield.h"
 #include "render/pictures.h"
 #include "shell/farewell_window.h"
+#include "shell/frame_with_passes.h"
 #include "shell/info_window.h"
 #include "shell/intro_window.h"
 #include "shell/window_placement.h"
@@ -94,8 +95,8 @@ void GameShell::buildMain() {
   keyboardPresent_ = keyboards_->present();
   connect(keyboards_.get(), &KeyboardPresence::changed, this, &GameShell::keyboardsChanged);
   // A pass due shortly comes with the frame: one wake-up for both.
-  connect(&main_->canvas(), &PlayfieldView::frameStarting, &scheduler_,
-          [this](std::int64_t leadNs) { scheduler_.wake(leadNs); });
+  connect(&main_->canvas(), &PlayfieldView::frameDue, this,
+          [this] { frameWithPasses(main_->canvas(), scheduler_); });
   if (report_) {
     connect(&main_->canvas(), &PlayfieldView::frameDrawn, report_.get(),
             [this](std::int64_t sinceLastNs) {
@@ -107,13 +108,14 @@ void GameShell::buildMain() {
     if (!replayFeed_)
       choose(id);
   });
+  // A key that reached the game may have opened a box; the scheduler follows once it has.
   connect(main_.get(), &MainWindow::keyDown, this, [this](std::int16_t code) {
-    if (!replayFeed_)
-      keys_.press(code);
+    if (!replayFeed_ && keys_.press(code))
+      scheduler_.sync();
   });
   connect(main_.get(), &MainWindow::keyUp, this, [this](std::int16_t code) {
-    if (!replayFeed_)
-      keys_.release(code, game_.pacer().running());
+    if (!replayFeed_ && keys_.release(code, game_.pacer().running()))
+      scheduler_.sync();
   });
   connect(main_.get(), &MainWindow::stopRequested, this, [this] { choose(MenuId::mnuStoppen); });
 }
@@ -202,13 +204,16 @@ void GameShell::choose(MenuId id) {
   afterInput();
 }
 
+// Keys come here from the player's key events and from the scheduler's gate just before a
+// pass; either way only the game and its window follow. The scheduler is told by whoever
+// called: a key event syncs it afterwards, and the gate is the scheduler itself.
 void GameShell::keyToGame(bool down, std::int16_t code) {
   if (down) {
     recorder_.keyDown(code);
   } else {
     recorder_.keyUp(code);
   }
-  afterInput();
+  mainWindow().refresh();
 }
 
 void GameShell::afterInput() {

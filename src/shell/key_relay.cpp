@@ -4,17 +4,21 @@
 
 namespace korvelin {
 
-void KeyRelay::press(std::int16_t code) {
+bool KeyRelay::press(std::int16_t code) {
   // Nothing may overtake an earlier event that still waits.
-  if (waiting_.empty())
-    return sink_(true, code);
+  if (waiting_.empty()) {
+    sink_(true, code);
+    return true;
+  }
   waiting_.push_back({true, code});
+  return false;
 }
 
-void KeyRelay::release(std::int16_t code, bool deferred) {
+bool KeyRelay::release(std::int16_t code, bool deferred) {
   waiting_.push_back({false, code});
   if (!deferred)
     flush();
+  return !deferred;
 }
 
 void KeyRelay::flush() {

@@ -17,9 +17,10 @@ class KeyRelay {
   using Sink = std::function<void(bool down, std::int16_t code)>;
   explicit KeyRelay(Sink sink) : sink_(std::move(sink)) {}
 
-  void press(std::int16_t code);
+  // Each returns whether it passed anything on.
+  bool press(std::int16_t code);
   // `deferred`: a pass will come to settle the release; without one it is passed on at once.
-  void release(std::int16_t code, bool deferred);
+  bool release(std::int16_t code, bool deferred);
   // Passes on everything that waits, in order.
   void flush();
   bool waiting() const { return !waiting_.empty(); }

@@ -77,11 +77,13 @@ void PassScheduler::wake(std::int64_t leadNs) {
   owed_ -= give;
   const bool ran = game_.deliverCounts(static_cast<std::uint64_t>(give)) > 0;
   remember();
-  if (ran) {
+  if (ran)
     lastPassNs_ = lastNs_;
-    emit passed(dueNs);
-  }
   schedule();
+  // Told last, with the wake-up's own work done: whoever follows the pass (the window, a
+  // replay's next inputs) may sync the scheduler or open a box without coming back into it.
+  if (ran)
+    emit passed(dueNs);
 }
 
 void PassScheduler::accrue() {

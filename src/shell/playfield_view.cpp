@@ -32,7 +32,7 @@ PlayfieldView::PlayfieldView(const frmMorvane& game, const Clock& clock, QWidget
   setFocusPolicy(Qt::NoFocus);
   frameTimer_.setSingleShot(true);
   frameTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&frameTimer_, &QTimer::timeout, this, &PlayfieldView::frame);
+  connect(&frameTimer_, &QTimer::timeout, this, &PlayfieldView::frameDue);
   smoother_.placed(game_.window, game_.state.BallHeld);
   followScreen();
 }
@@ -78,12 +78,12 @@ void PlayfieldView::changed() {
   showMoment(clock_.nowNs());
 }
 
+std::int64_t PlayfieldView::passLeadNs() const {
+  return smoother_.keysMoved() ? 0 : framePeriodNs() / 2;
+}
+
 void PlayfieldView::frame() {
   const std::int64_t period = framePeriodNs();
-  // Half a frame: a pass is never put more than that ahead of its time. What the keys move
-  // is drawn from its newest pass on, so a pass that moves it runs on time, never early.
-  if (!smoother_.keysMoved())
-    emit frameStarting(period / 2);
   const std::int64_t now = clock_.nowNs();
   // Painted here and now rather than on a later turn of the event loop: one wake-up a frame.
   showMoment(now, true);

@@ -38,12 +38,17 @@ class PlayfieldView : public QWidget {
   std::int64_t framePeriodNs() const { return framePeriodNs_; }
   // Exposed so tests can run the frame clock as the event loop would.
   QTimer& frameTimer() { return frameTimer_; }
+  // How far ahead of its time a pass may run to be shown in the next frame: half a frame, or
+  // nothing while the keys move something, which is drawn from its newest pass on, so a pass
+  // that moves it runs on time, never early.
+  std::int64_t passLeadNs() const;
+  // Draws the frame the frame clock is due for, and sets the clock for the next one.
   void frame();
 
  signals:
-  // A frame is about to be drawn: whatever falls due within `leadNs` may come now, in the same
-  // wake-up, and be shown in it.
-  void frameStarting(std::int64_t leadNs);
+  // The frame clock ticked: frame() is to run, after any pass that falls due within
+  // passLeadNs() (see frameWithPasses).
+  void frameDue();
   // A frame reached the screen; `sinceLastNs` is the time since the frame before it while the
   // motion went on, 0 for the first frame after a rest.
   void frameDrawn(std::int64_t sinceLastNs);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "shell/frame_with_passes.h"
 #include "shell/motion_smoother.h"
 #include "shell/playfield_view.h"
 #include "support/shell_support.h"
@@ -106,8 +107,6 @@ class PacingTest : public QObject {
     view.resize(800, 600);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QObject::connect(&view, &PlayfieldView::frameStarting, &scheduler,
-                     [&](std::int64_t leadNs) { scheduler.wake(leadNs); });
     QObject::connect(&scheduler, &PassScheduler::passed, &view,
                      [&](std::int64_t dueNs) { view.passed(dueNs, scheduler.passIntervalNs()); });
     QSignalSpy frames(&view, &PlayfieldView::frameDrawn);
@@ -134,7 +133,7 @@ class PacingTest : public QObject {
         if (pass)
           scheduler.wake();
         if (frame)
-          view.frame();
+          frameWithPasses(view, scheduler);
         if (game.passesRun() > before + 1)
           ++twoPassWakeUps;
         QCoreApplication::processEvents();

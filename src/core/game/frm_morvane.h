@@ -84,6 +84,10 @@ class frmMorvane {
 
  private:
   void beginGame(double step);
+  // The pacing loop of a game: Start's step is 0.001, Restart's 0.0001. It does not hold the
+  // caller: from here on the counts a front end hands to deliverCounts() add the step to the
+  // accumulator, and a pass runs each time it reaches 100, until Stop.
+  void RunPacingLoop(double step);
   void runPass();
 
   void placeHeldBall();

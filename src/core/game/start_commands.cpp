@@ -48,6 +48,10 @@ void frmMorvane::beginGame(double step) {
   state.StepY = kStartStepY;
   platform_.window(WindowCommand::ShowMain);
 
+  RunPacingLoop(step);
+}
+
+void frmMorvane::RunPacingLoop(double step) {
   pacer_.start(step);
 }
 
