@@ -9,7 +9,7 @@
 #   part_includes_test.sh COMPILER FOLDER   (FOLDER: a file per part, its include path)
 set -u
 compiler=$1
-paths=$2
+paths=$(realpath "$2")
 
 # A header of each part that includes what it needs of the parts below it.
 declare -A header=(
