@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Keeps the design notes true to the code: every name the notes and the README's code layout
-put in backticks as code (a class, a function, a field) is a word of the sources, and every
-source path they give exists. A renamed class or a moved file fails here, not in a reader's
-head.
+put in backticks as code (a class, a function, a field, a test) is a word of the sources or
+the tests, and every path they give exists. A renamed class or a moved file fails here, not in
+a reader's head.
 
 Usage: design_names_test.py SOURCE_DIR
 """
@@ -15,7 +15,7 @@ import sys
 
 root = pathlib.Path(sys.argv[1]).resolve()
 documents = [root / "docs" / "design.md", root / "README.md"]
-code_folders = [root / "src"]
+code_folders = [root / "src", root / "tests"]
 
 # A name as code writes it: an identifier, maybe qualified, maybe called.
 IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*(\(\))?$")
@@ -36,8 +36,12 @@ def words_of_the_code():
     return words
 
 
+PLACES = (root, root / "src", root / "tests", root / "tools")
+
+
 def is_folder(name):
-    return any((place / name).is_dir() for place in (root, root / "src", root / "tests"))
+    """A folder or a command of the project, as the code layout names them."""
+    return any((place / name).exists() for place in PLACES)
 
 
 def is_prefix(name, words):
@@ -59,7 +63,7 @@ def main():
             text = text.split("## Code layout", 1)[1].split("\n## ", 1)[0]
         for name in backticked(text):
             if "/" in name and PATH.match(name):
-                candidates = [root / name, root / "src" / name, root / "src" / "core" / name]
+                candidates = [place / name for place in PLACES + (root / "src" / "core",)]
                 if not any(p.exists() for p in candidates):
                     wrong.append(f"{document.name}: no such file or folder: {name}")
             elif IDENTIFIER.match(name) and not NOT_CODE.match(name) and not is_folder(name):
