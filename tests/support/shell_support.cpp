@@ -4,9 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPainter>
-#include <QSvgRenderer>
-#include <cstdlib>
 
 namespace korvelin::testing {
 
@@ -85,31 +82,6 @@ Shell::Shell(std::uint64_t countsPerSecond) : Shell(withCounts(countsPerSecond))
 Shell::Shell(const Options& options) {
   shell = std::make_unique<GameShell>(options, folder.path().toStdString(), channel, dialog, clock,
                                       [this](int status) { endStatuses.push_back(status); });
-}
-
-QImage renderedDrawing(const QString& resource, QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::black);
-  QPainter painter(&image);
-  QSvgRenderer(resource).render(&painter);
-  return image;
-}
-
-double meanDifference(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  if (x.size() != y.size() || x.isNull())
-    return 255;
-  double sum = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    for (int column = 0; column < x.width(); ++column) {
-      const QRgb p = x.pixel(column, row);
-      const QRgb q = y.pixel(column, row);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-             std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * x.width() * x.height());
 }
 
 void Shell::runPasses(int passes) {

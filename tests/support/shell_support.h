@@ -13,6 +13,7 @@
 #include "shell/clock.h"
 #include "shell/game_shell.h"
 #include "shell/message_dialog.h"
+#include "support/render_support.h"
 
 namespace korvelin::testing {
 
@@ -79,12 +80,6 @@ struct Shell {
   std::vector<int> endStatuses;
   std::unique_ptr<GameShell> shell;
 };
-
-// The drawing of a resource rendered straight at `size`, and the mean difference of two
-// images of one size per colour channel (0 to 255): a picture drawn sharp at its size differs
-// little from the rendering, a small one stretched up differs much.
-QImage renderedDrawing(const QString& resource, QSize size);
-double meanDifference(const QImage& a, const QImage& b);
 
 // The top-level window of a type that is open now, or nullptr.
 template <typename Window>
