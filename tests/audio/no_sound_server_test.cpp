@@ -4,7 +4,7 @@
 // limit of the process.
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "audio/pulse_sound_backend.h"
 #include "captured_errors.h"

@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <csignal>
 
 using namespace korvelin;

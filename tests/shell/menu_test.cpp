@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "support/shell_support.h"

@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "support/shell_support.h"
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "shell/frame_with_passes.h"
 #include "shell/motion_smoother.h"

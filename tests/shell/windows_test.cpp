@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include "shell/farewell_window.h"
 #include "shell/info_window.h"
