@@ -389,13 +389,18 @@ class Monkey:
         if ending == "close":
             self.focus(self.window)
             xdotool("key", "ctrl+q")
-            # Asked to save: Return saves every level, and closes what saving says.
+            # Asked to save: Return saves every level, and closes what saving says. A box that
+            # came up just before (a paste's note) takes the Ctrl+Q instead: once it is answered
+            # and the editor still runs with no box, it is asked again.
             while wait_until(lambda: self.box() or not self.running(), 20) and self.running():
                 box = self.box()
                 if box:
                     self.focus(box[0])
                     xdotool("key", "Return")
                     wait_until(lambda: box[0] not in self.box(), 10)
+                    if self.running() and not self.box():
+                        self.focus(self.window)
+                        xdotool("key", "ctrl+q")
         else:
             self.process.send_signal(ending)
         self.check_status(ending)
