@@ -22,6 +22,16 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 in_dutch() { LANG=nl_NL.UTF-8 "$@"; }
 
+# What runs as nobody runs from a copy of the programs and their folders in a folder anyone may
+# search: the build folder may lie where nobody cannot reach it (a clone in a private
+# temporary folder), and the refusal to run it would pass for the refusal a row looks for.
+shared=$work/programs
+mkdir -p "$shared"
+for part in korvelin korvelin-editor Data Geluid Beeld locale; do
+  [[ -e $(dirname "$korvelin")/$part ]] && cp -r "$(dirname "$korvelin")/$part" "$shared/"
+done
+chmod -R a+rX "$shared"
+
 # As a user whom permissions bind: root reads and searches everything.
 as_user() {
   if [[ $(id -u) -eq 0 ]]; then
@@ -51,9 +61,9 @@ expect_one_error_line play-level-link-loop 2 'level file loop: Too many levels o
   "$korvelin" --play-level loop
 expect_one_error_line play-level-name-too-long 2 ': File name too long$' -- "$korvelin" --play-level "$long"
 expect_one_error_line play-level-no-search-permission 2 'private/level: Permission denied$' -- \
-  as_user "$korvelin" --play-level "$work/names/private/level"
+  as_user "$shared/korvelin" --play-level "$work/names/private/level"
 expect_one_error_line play-level-unreadable 2 'unreadable-level: Permission denied$' -- \
-  as_user "$korvelin" --play-level "$work/names/unreadable-level"
+  as_user "$shared/korvelin" --play-level "$work/names/unreadable-level"
 expect_one_error_line play-level-pipe 2 'level file pipe: it is a named pipe, not a regular file$' -- \
   "$korvelin" --play-level pipe
 expect_one_error_line play-level-without-display 1 'needs a graphical desktop' -- \
@@ -79,14 +89,14 @@ expect_one_error_line program-folder-link-loop 2 \
   "program folder 'folder-loop' cannot be used: Too many levels" -- \
   "$korvelin" --program-folder folder-loop --check-levels
 expect_one_error_line program-folder-no-search 2 "cannot be looked into: Permission denied$" -- \
-  as_user "$korvelin" --program-folder "$work/names/folder-nosearch" --check-levels
+  as_user "$shared/korvelin" --program-folder "$work/names/folder-nosearch" --check-levels
 # Catches nine "the file is missing" lines for a Data folder the user may not search.
-as_user "$korvelin" --check-levels "$work/names/folder-nosearch/Data" >"$work/out" 2>&1
+as_user "$shared/korvelin" --check-levels "$work/names/folder-nosearch/Data" >"$work/out" 2>&1
 step check-levels-no-search test "$?/$(wc -l <"$work/out")/$(grep -c 'cannot be looked into: Permission denied$' "$work/out")" = 1/1/1
 expect_one_error_line replay-no-search 2 'game.replay: cannot read the replay file: Permission denied$' -- \
-  as_user "$korvelin" --replay "$work/names/private/game.replay" --headless
+  as_user "$shared/korvelin" --replay "$work/names/private/game.replay" --headless
 expect_one_error_line replay-unreadable 2 'cannot read the replay file: Permission denied$' -- \
-  as_user "$korvelin" --replay "$work/names/unreadable.replay" --headless
+  as_user "$shared/korvelin" --replay "$work/names/unreadable.replay" --headless
 expect_one_error_line replay-pipe 2 'cannot read the replay file: it is a named pipe, not a regular file$' -- \
   "$korvelin" --replay pipe --headless
 
@@ -167,7 +177,7 @@ for program in "$korvelin" "$editor"; do
   expect_one_error_line "$name-stack" 1 "^$name: .* 64 KiB .*\(ulimit -s\)" -- \
     prlimit --stack=$((64 << 10)) "$program" "${arguments[@]}"
   expect_one_error_line "$name-processes" 1 "^$name: .* 4 .*\(ulimit -u\)" -- \
-    as_user prlimit --nproc=4 "$program" "${arguments[@]}"
+    as_user prlimit --nproc=4 "$shared/$name" "${arguments[@]}"
   # A soft limit under a hard one that allows enough is raised: on to the missing display.
   expect_one_error_line "$name-descriptors-raised" 1 '(graphical desktop|grafisch bureaublad)' -- \
     prlimit --nofile=12:4096 "$program" "${arguments[@]}"
