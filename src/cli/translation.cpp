@@ -19,11 +19,15 @@ fs::path findCatalogueFolder(const fs::path& executableFolder) {
 }
 
 void startTranslation() {
+  startTranslation(findCatalogueFolder(executableFolder()));
+}
+
+void startTranslation(const fs::path& catalogueFolder) {
   std::setlocale(LC_ALL, "");
   // Numbers in files, traces and replays are the same in every language: the C library must
   // not write or read them with a decimal comma.
   std::setlocale(LC_NUMERIC, "C");
-  ::bindtextdomain(kTextDomain, findCatalogueFolder(executableFolder()).c_str());
+  ::bindtextdomain(kTextDomain, catalogueFolder.c_str());
   // The messages go to terminals and Qt's strings as UTF-8, whatever the locale's own set.
   ::bind_textdomain_codeset(kTextDomain, "UTF-8");
   ::textdomain(kTextDomain);

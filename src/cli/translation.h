@@ -2,18 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <libintl.h>
-
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-// Every message outside the game's windows is written in English and looked up in the
-// catalogue of the user's language: `_` where it is shown, `N_` where it is only named (in a
-// table) and looked up later, ngettext where a count chooses the form.
-#define _(english) ::gettext(english)
-#define N_(english) english
+#include "text/translation_markers.h"
 
 namespace korvelin {
 
@@ -28,6 +22,8 @@ std::filesystem::path findCatalogueFolder(const std::filesystem::path& executabl
 // Takes the language of messages from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
 // and binds the catalogue beside the running program. Called first thing in main.
 void startTranslation();
+// The same with the catalogues in `catalogueFolder`: the tests' programs lie elsewhere.
+void startTranslation(const std::filesystem::path& catalogueFolder);
 
 // `pattern` with %1 to %9 replaced by the arguments, in the order the pattern names them, so
 // that a translation may put them in another; "%%" is one "%".

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QTranslator>
 #include <filesystem>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "desktop/open_desktop.h"
 #include "editor/editor_window.h"
 #include "editor/test_play.h"
+#include "editor_model/catalogue_language.h"
 #include "text/error_line.h"
 
 namespace {
@@ -51,12 +51,11 @@ int edit(int argc, char* argv[]) {
   QCoreApplication::setApplicationName("korvelin-editor");
   // The name of the desktop entry: Wayland compositors find the editor's icon and entry by it.
   QGuiApplication::setDesktopFileName("example.telvex.Korvelin.Editor");
-  // Qt's own texts (a field's context menu, the panel's buttons) in Dutch too, when installed.
+  // Qt's own texts (a field's context menu, the panel's buttons) in the language of the
+  // editor's own, when Qt's translation of them is installed; English needs none.
   QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Dutch), "qtbase", "_",
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (korvelin::editor::loadQtTexts(qtTexts))
     QCoreApplication::installTranslator(&qtTexts);
-  }
   korvelin::editor::EditorWindow window(
       QFileInfo(QFile::decodeName(folder.c_str())).absoluteFilePath(),
       korvelin::editor::gameBesideEditor());

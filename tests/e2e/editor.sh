@@ -14,9 +14,19 @@ rm -f "$level"
 # Starts the editor on the folder, as COMMAND... when given (env, setpriv, prlimit: each runs
 # the editor in its own process), its output in $editor_log.
 editor_log=$out/editor.log
+# In Dutch: the tests drive its menus by their Dutch accelerators and read its Dutch lines.
+editor_language=(LANGUAGE=nl LC_ALL=nl_NL.UTF-8)
 start_editor() {  # start_editor [COMMAND...]
-  "$@" "$build/korvelin-editor" "$folder" >>"$editor_log" 2>&1 &
+  env "${editor_language[@]}" "$@" "$build/korvelin-editor" "$folder" >>"$editor_log" 2>&1 &
   editor=$!
+}
+# The system's reason for the error number N in the editor's language, as the editor names it.
+system_reason() {  # system_reason N
+  env "${editor_language[@]}" python3 -c 'import ctypes, locale, sys
+locale.setlocale(locale.LC_ALL, "")
+libc = ctypes.CDLL(None)
+libc.strerror.restype = ctypes.c_char_p
+print(libc.strerror(int(sys.argv[1])).decode())' "$1"
 }
 
 # Starts the editor, focuses its window ($window) and finds the design screen on it. An editor

@@ -151,7 +151,7 @@ else
   end_with TERM
   step full-disk-ends-143 ended_with TERM
   step full-disk-kept-beside-the-levels test "$(dirname "$(kept_files)")" = "$beside"
-  step full-disk-reason-named grep -q 'No space left on device' "$editor_log"
+  step full-disk-reason-named grep -qF "$(system_reason 28)" "$editor_log"
   step full-disk-leaves-nothing test -z "$(find "$work/full/share" -type f)"
   find "$work" -name '*.herstel' -type f -delete
 fi
@@ -182,7 +182,7 @@ xdotool key ctrl+s
 step file-size-save-fails-with-a-message question_shown
 step file-size-editor-runs not process_ended "$editor"
 step file-size-work-not-kept-said \
-  wait_until grep -q 'morvLevel11 kan nergens worden bewaard: .*File too large' "$editor_log"
+  wait_until grep -q "morvLevel11 kan nergens worden bewaard: .*$(system_reason 27)" "$editor_log"
 shot 2-file-size
 end_with TERM
 step file-size-ends-143 ended_with TERM

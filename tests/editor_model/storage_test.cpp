@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "editor_model/level_storage.h"
 #include "levels/level_limits.h"
@@ -143,11 +145,10 @@ TEST_F(Storage, AFullDiskLeavesTheOldFileWhole) {
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_TRUE(message.contains("File too large")) << message.toStdString();
+  EXPECT_TRUE(message.contains(QString::fromLocal8Bit(strerror(EFBIG)))) << message.toStdString();
   EXPECT_EQ(contents(), kOldLevel);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"morvLevel11"});
 }
-
 
 // Catches a save through a link to nothing, which made the file wherever the link pointed.
 TEST_F(Storage, ALinkToNothingIsNeitherFollowedNorReplaced) {
