@@ -6,16 +6,21 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "text/translation_markers.h"
+
 namespace korvelin::editor {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Korvelin-levelbewerker");
+// A function, not a constant: the catalogue is bound only once main runs.
+QString title() {
+  return _("Korvelin level editor");
+}
 
 }  // namespace
 
 int QtAuthorDialogs::choose(const QString& text, const QStringList& buttons) {
-  QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::NoButton, parent_);
+  QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent_);
   std::vector<QPushButton*> pushed;
   for (const QString& caption : buttons)
     pushed.push_back(box.addButton(caption, QMessageBox::AcceptRole));
@@ -33,54 +38,46 @@ UnsavedChoice QtAuthorDialogs::askToSave(const QString& levelNames) {
   static constexpr UnsavedChoice kChoices[] = {UnsavedChoice::Save, UnsavedChoice::Discard,
                                                UnsavedChoice::Cancel};
   return kChoices[choose(
-      QStringLiteral("%1 heeft wijzigingen die nog niet zijn opgeslagen. Wil je ze opslaan?")
+      QString(_("%1 has changes that are not saved yet. Do you want to save them?"))
           .arg(levelNames),
-      {QStringLiteral("Opslaan"), QStringLiteral("Niet opslaan"), QStringLiteral("Annuleren")})];
+      {QString(_("Save")), QString(_("Don't save")), QString(_("Cancel"))})];
 }
 
 DiskChoice QtAuthorDialogs::askBeforeOverwriting(const QString& levelName) {
   static constexpr DiskChoice kChoices[] = {DiskChoice::Overwrite, DiskChoice::Reload,
                                             DiskChoice::Cancel};
-  return kChoices[choose(
-      QStringLiteral("%1 is op schijf veranderd sinds de editor het las, door een ander "
-                     "programma of een andere editor. Opslaan schrijft eroverheen; opnieuw laden "
-                     "neemt het bestand zoals het nu is (Ongedaan maken brengt jouw versie "
-                     "terug).")
-          .arg(levelName),
-      {QStringLiteral("Overschrijven"), QStringLiteral("Opnieuw laden"),
-       QStringLiteral("Annuleren")})];
+  return kChoices[choose(QString(_("%1 has changed on disk since the editor read it, by another "
+                                   "program or another editor. Saving writes over it; reloading "
+                                   "takes the file as it is now (Undo brings your version back)."))
+                             .arg(levelName),
+                         {QString(_("Overwrite")), QString(_("Reload")), QString(_("Cancel"))})];
 }
 
 bool QtAuthorDialogs::askToReload(const QString& levelName, bool unsaved) {
   const QString text =
-      unsaved ? QStringLiteral(
-                    "%1 is op schijf veranderd, en hier heeft het wijzigingen die nog "
-                    "niet zijn opgeslagen. Het bestand opnieuw laden? (Ongedaan maken "
-                    "brengt jouw versie terug.)")
-              : QStringLiteral("%1 is op schijf veranderd. Het bestand opnieuw laden?");
-  return choose(text.arg(levelName),
-                {QStringLiteral("Opnieuw laden"), QStringLiteral("Niet laden")}) == 0;
+      unsaved ? QString(_("%1 has changed on disk, and here it has changes that are not saved yet. "
+                          "Load the file again? (Undo brings your version back.)"))
+              : QString(_("%1 has changed on disk. Load the file again?"));
+  return choose(text.arg(levelName), {QString(_("Reload")), QString(_("Don't reload"))}) == 0;
 }
 
 RecoverChoice QtAuthorDialogs::askToRecover(const QString& levelNames, const QStringList& notes) {
   static constexpr RecoverChoice kChoices[] = {RecoverChoice::Restore, RecoverChoice::Discard,
                                                RecoverChoice::Later};
-  QStringList text{QStringLiteral("De editor werd afgesloten terwijl %1 niet-opgeslagen "
-                                  "wijzigingen had. Die zijn bewaard. Terugzetten?")
-                       .arg(levelNames)};
+  QStringList text{
+      QString(
+          _("The editor was closed while %1 had unsaved changes. They were kept. Restore them?"))
+          .arg(levelNames)};
   text << notes;
-  text << QStringLiteral(
-      "Later: ze blijven bewaard en worden de volgende keer weer aangeboden. "
-      "Weggooien kan niet ongedaan worden gemaakt.");
-  return kChoices[choose(
-      text.join(QStringLiteral("\n\n")),
-      {QStringLiteral("Terugzetten"), QStringLiteral("Weggooien"), QStringLiteral("Later")})];
+  text << _("Later: they stay kept and are offered again next time. Discarding cannot be undone.");
+  return kChoices[choose(text.join(QStringLiteral("\n\n")),
+                         {QString(_("Restore")), QString(_("Discard")), QString(_("Later"))})];
 }
 
 bool QtAuthorDialogs::askToOverwriteSet(const QString& folder) {
-  return choose(QStringLiteral("In %1 staan al levels. Overschrijven met de levels van deze set?")
+  return choose(QString(_("%1 already holds levels. Overwrite them with the levels of this set?"))
                     .arg(folder),
-                {QStringLiteral("Overschrijven"), QStringLiteral("Annuleren")}) == 0;
+                {QString(_("Overwrite")), QString(_("Cancel"))}) == 0;
 }
 
 QString QtAuthorDialogs::chooseFolder(const QString& caption, const QString& from) {
@@ -88,8 +85,8 @@ QString QtAuthorDialogs::chooseFolder(const QString& caption, const QString& fro
 }
 
 void QtAuthorDialogs::tell(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::NoButton, parent_);
-  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::NoButton, parent_);
+  box.addButton(QString(_("OK")), QMessageBox::AcceptRole);
   box.exec();
 }
 

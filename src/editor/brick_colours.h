@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QString>
 
+#include "text/translation_markers.h"
+
 namespace korvelin::editor {
 
 // The four colours a level file's code chooses, by the names the author sees.
@@ -13,7 +15,7 @@ struct BrickColour {
   const char* name;
 };
 inline constexpr BrickColour kBrickColours[] = {
-    {1, "Violet"}, {2, "Groen"}, {3, "Geel"}, {4, "Rood"}};
+    {1, N_("Violet")}, {2, N_("Green")}, {3, N_("Yellow")}, {4, N_("Red")}};
 
 // A brick of that colour as the palette shows it, sharp at device pixel ratios 1 and 2.
 QIcon brickIcon(int code);

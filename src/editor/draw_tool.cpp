@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "game/playfield.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -19,13 +20,13 @@ constexpr int kMostCellsAStep = 1000;
 }  // namespace
 
 QString DrawTool::name() const {
-  return QStringLiteral("Tekenen");
+  return _("Draw");
 }
 
 QString DrawTool::statusText() const {
-  return QStringLiteral(
-      "Tekenen: een klik zet een blokje, slepen tekent een rij of kolom of verplaatst een "
-      "blokje; Escape breekt af.");
+  return _(
+      "Draw: a click puts down a brick, dragging draws a row or column or moves a brick; Escape "
+      "breaks off.");
 }
 
 void DrawTool::mousePressed(QMouseEvent* event) {
@@ -103,7 +104,7 @@ void DrawTool::paint(QPoint cell) {
     return;
   const QString refused = addBricks(
       document, context_.stack(), withMirrorImages(document, {brick}, context_.placement.symmetric),
-      QStringLiteral("Tekenen"), stroke_);
+      _("Draw"), stroke_);
   if (!refused.isEmpty()) {
     context_.note(refused);
     gesture_ = Gesture::None;

@@ -11,10 +11,11 @@
 #include <QToolButton>
 
 #include "desktop/menu_bar_keys.h"
-#include "editor_model/brick_clipboard.h"
 #include "editor/brick_colours.h"
-#include "editor_model/edit_operations.h"
 #include "editor/editor_window.h"
+#include "editor_model/brick_clipboard.h"
+#include "editor_model/edit_operations.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -56,44 +57,41 @@ void EditorWindow::buildActions() {
 
 void EditorWindow::buildFileMenu() {
   // Opslaan first and Afsluiten last, where the keyboard finds them at once (Down, Up).
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&Bestand"));
-  connect(addAction(file, "opslaan", QStringLiteral("&Opslaan"), {QKeySequence::Save},
-                    QStringLiteral("Het level opslaan in het formaat van het spel")),
+  QMenu* file = menuBar()->addMenu(_("&File"));
+  connect(addAction(file, "opslaan", _("&Save"), {QKeySequence::Save},
+                    _("Save the level in the game's format")),
           &QAction::triggered, this, [this] { save(session()); });
-  connect(addAction(file, "setOpslaanIn", QStringLiteral("Set opslaan in &andere map…"),
+  connect(addAction(file, "setOpslaanIn", _("Save set in &another folder…"),
                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                    QStringLiteral("Alle levels in een andere map opslaan en daar verder werken")),
+                    _("Save all levels in another folder and go on working there")),
           &QAction::triggered, this, &EditorWindow::askForSetFolder);
-  connect(addAction(file, "nieuw", QStringLiteral("&Nieuw (leeg level)"), {QKeySequence::New},
-                    QStringLiteral("Dit level leegmaken om opnieuw te beginnen")),
+  connect(addAction(file, "nieuw", _("&New (empty level)"), {QKeySequence::New},
+                    _("Empty this level to start again")),
           &QAction::triggered, this, &EditorWindow::newLevel);
-  connect(addAction(file, "mapOpenen", QStringLiteral("&Map openen…"), {QKeySequence::Open},
-                    QStringLiteral("De levels van een andere map bewerken")),
+  connect(addAction(file, "mapOpenen", _("&Open folder…"), {QKeySequence::Open},
+                    _("Edit the levels of another folder")),
           &QAction::triggered, this, &EditorWindow::askForFolder);
   file->addSeparator();
-  connect(addAction(file, "testspelen", QStringLiteral("&Testspelen"), {Qt::Key_F5},
-                    QStringLiteral("Het spel starten met dit level, ook als het nog niet is "
-                                   "opgeslagen; F5 opnieuw start het opnieuw")),
+  connect(addAction(file, "testspelen", _("&Test play"), {Qt::Key_F5},
+                    _("Start the game with this level, even when it is not saved yet; F5 again "
+                      "starts it again")),
           &QAction::triggered, this, &EditorWindow::startTestPlay);
-  connect(addAction(file, "testspelStoppen", QStringLiteral("Testspel &stoppen"),
-                    {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-                    QStringLiteral("Het testspel meteen beëindigen")),
+  connect(addAction(file, "testspelStoppen", _("Stop test &play"),
+                    {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, _("End the test game at once")),
           &QAction::triggered, &testPlay_, &TestPlay::stop);
   file->addSeparator();
-  connect(addAction(file, "afsluiten", QStringLiteral("&Afsluiten"), {QKeySequence::Quit},
-                    QStringLiteral("De editor sluiten")),
+  connect(addAction(file, "afsluiten", _("&Quit"), {QKeySequence::Quit}, _("Close the editor")),
           &QAction::triggered, this, &QWidget::close);
 }
 
 void EditorWindow::buildEditMenu() {
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("Be&werken"));
+  QMenu* edit = menuBar()->addMenu(_("&Edit"));
   QAction* undo =
-      addAction(edit, "ongedaan", QStringLiteral("&Ongedaan maken"), {QKeySequence::Undo},
-                QStringLiteral("De laatste wijziging terugdraaien"));
+      addAction(edit, "ongedaan", _("&Undo"), {QKeySequence::Undo}, _("Take back the last change"));
   QAction* redo = addAction(
-      edit, "opnieuw", QStringLiteral("Opnie&uw doen"),
+      edit, "opnieuw", _("&Redo"),
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-      QStringLiteral("De teruggedraaide wijziging opnieuw doen"));
+      _("Do the change taken back again"));
   undo->setEnabled(false);
   redo->setEnabled(false);
   connect(undo, &QAction::triggered, &undo_, &QUndoGroup::undo);
@@ -101,46 +99,43 @@ void EditorWindow::buildEditMenu() {
   connect(&undo_, &QUndoGroup::canUndoChanged, undo, &QAction::setEnabled);
   connect(&undo_, &QUndoGroup::canRedoChanged, redo, &QAction::setEnabled);
   connect(&undo_, &QUndoGroup::undoTextChanged, undo, [undo](const QString& text) {
-    undo->setText(text.isEmpty() ? QStringLiteral("&Ongedaan maken")
-                                 : QStringLiteral("&Ongedaan maken: %1").arg(text));
+    undo->setText(text.isEmpty() ? _("&Undo") : QString(_("&Undo: %1")).arg(text));
   });
   connect(&undo_, &QUndoGroup::redoTextChanged, redo, [redo](const QString& text) {
-    redo->setText(text.isEmpty() ? QStringLiteral("Opnie&uw doen")
-                                 : QStringLiteral("Opnie&uw doen: %1").arg(text));
+    redo->setText(text.isEmpty() ? _("&Redo") : QString(_("&Redo: %1")).arg(text));
   });
   edit->addSeparator();
-  connect(addAction(edit, "knippen", QStringLiteral("&Knippen"), {QKeySequence::Cut},
-                    QStringLiteral("De gekozen blokjes naar het klembord verplaatsen")),
+  connect(addAction(edit, "knippen", _("Cu&t"), {QKeySequence::Cut},
+                    _("Move the chosen bricks to the clipboard")),
           &QAction::triggered, this, [this] {
             copyBricks(selectedBricks(document()));
             deleteSelection(document(), undoStack());
           });
-  connect(addAction(edit, "kopieren", QStringLiteral("Kop&iëren"), {QKeySequence::Copy},
-                    QStringLiteral("De gekozen blokjes naar het klembord kopiëren")),
+  connect(addAction(edit, "kopieren", _("&Copy"), {QKeySequence::Copy},
+                    _("Copy the chosen bricks to the clipboard")),
           &QAction::triggered, this, [this] { copyBricks(selectedBricks(document())); });
-  connect(addAction(edit, "plakken", QStringLiteral("&Plakken"), {QKeySequence::Paste},
-                    QStringLiteral("De blokjes van het klembord toevoegen, bij de muis als die "
-                                   "op het speelveld staat")),
+  connect(addAction(edit, "plakken", _("&Paste"), {QKeySequence::Paste},
+                    _("Add the bricks of the clipboard, at the mouse when it is on the playfield")),
           &QAction::triggered, this, &EditorWindow::paste);
-  connect(addAction(edit, "dupliceren", QStringLiteral("&Dupliceren"),
-                    {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                    QStringLiteral("Een kopie van de gekozen blokjes één blokje lager toevoegen")),
+  connect(addAction(edit, "dupliceren", _("&Duplicate"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                    _("Add a copy of the chosen bricks one brick lower")),
           &QAction::triggered, this,
           [this] { tellIfRefused(duplicateSelection(document(), undoStack())); });
-  connect(addAction(edit, "verwijderen", QStringLiteral("&Verwijderen"), {QKeySequence::Delete},
-                    QStringLiteral("De gekozen blokjes weghalen")),
+  connect(addAction(edit, "verwijderen", _("De&lete"), {QKeySequence::Delete},
+                    _("Take the chosen bricks away")),
           &QAction::triggered, this, [this] { deleteSelection(document(), undoStack()); });
-  connect(addAction(edit, "blokjeToevoegen", QStringLiteral("Blokje &toevoegen"), {Qt::Key_Insert},
-                    QStringLiteral("Een blokje in de gekozen kleur rechts naast de selectie "
-                                   "zetten (zonder muis)")),
-          &QAction::triggered, this,
-          [this] { tellIfRefused(addBesideSelection(document(), undoStack(), placement_)); });
+  connect(
+      addAction(
+          edit, "blokjeToevoegen", _("Add &brick"), {Qt::Key_Insert},
+          _("Put a brick in the chosen colour to the right of the selection (without the mouse)")),
+      &QAction::triggered, this,
+      [this] { tellIfRefused(addBesideSelection(document(), undoStack(), placement_)); });
   edit->addSeparator();
-  connect(addAction(edit, "allesKiezen", QStringLiteral("&Alles kiezen"), {QKeySequence::SelectAll},
-                    QStringLiteral("Alle blokjes van het level kiezen")),
+  connect(addAction(edit, "allesKiezen", _("Select &all"), {QKeySequence::SelectAll},
+                    _("Choose all bricks of the level")),
           &QAction::triggered, this, [this] { document().selectAll(); });
-  connect(addAction(edit, "kleurWijzigen", QStringLiteral("Gekozen blokjes in deze kl&eur"),
-                    {Qt::Key_K}, QStringLiteral("De gekozen blokjes de kleur van het palet geven")),
+  connect(addAction(edit, "kleurWijzigen", _("Chosen bricks in this c&olour"), {Qt::Key_K},
+                    _("Give the chosen bricks the palette's colour")),
           &QAction::triggered, this,
           [this] { recolourSelection(document(), undoStack(), placement_.colourCode); });
   edit->addSeparator();
@@ -149,7 +144,7 @@ void EditorWindow::buildEditMenu() {
 }
 
 void EditorWindow::buildMirrorMenu(QMenu* edit) {
-  QMenu* mirror = edit->addMenu(QStringLiteral("&Spiegelen"));
+  QMenu* mirror = edit->addMenu(_("&Mirror"));
   struct Choice {
     const char* name;
     const char* text;
@@ -157,33 +152,31 @@ void EditorWindow::buildMirrorMenu(QMenu* edit) {
     Mirror mirror;
   };
   const Choice choices[] = {
-      {"spiegelLinksRechtsEigen", "Links ↔ rechts, om het eigen midden", Qt::Key_X,
+      {"spiegelLinksRechtsEigen", N_("Left ↔ right, about their own middle"), Qt::Key_X,
        Mirror::LeftRightOwn},
-      {"spiegelBovenOnderEigen", "Boven ↔ onder, om het eigen midden", Qt::Key_Y,
+      {"spiegelBovenOnderEigen", N_("Top ↔ bottom, about their own middle"), Qt::Key_Y,
        Mirror::UpDownOwn},
-      {"spiegelLinksRechtsVeld", "Links ↔ rechts, om het midden van het speelveld",
+      {"spiegelLinksRechtsVeld", N_("Left ↔ right, about the middle of the playfield"),
        QKeySequence(Qt::SHIFT | Qt::Key_X), Mirror::LeftRightField},
-      {"spiegelBovenOnderVeld", "Boven ↔ onder, om het midden van het speelveld",
+      {"spiegelBovenOnderVeld", N_("Top ↔ bottom, about the middle of the playfield"),
        QKeySequence(Qt::SHIFT | Qt::Key_Y), Mirror::UpDownField},
   };
   for (const Choice& choice : choices) {
-    connect(addAction(mirror, choice.name, QString::fromUtf8(choice.text), {choice.key},
-                      QStringLiteral("De gekozen blokjes spiegelen")),
-            &QAction::triggered, this,
-            [this, m = choice.mirror] { mirrorSelection(document(), undoStack(), m); });
+    connect(
+        addAction(mirror, choice.name, _(choice.text), {choice.key}, _("Mirror the chosen bricks")),
+        &QAction::triggered, this,
+        [this, m = choice.mirror] { mirrorSelection(document(), undoStack(), m); });
   }
   mirror->addSeparator();
-  connect(addAction(mirror, "spiegelKopie",
-                    QStringLiteral("Gespiegeld kopiëren, om het midden van het speelveld"),
+  connect(addAction(mirror, "spiegelKopie", _("Copy mirrored, about the middle of the playfield"),
                     {QKeySequence(Qt::CTRL | Qt::Key_M)},
-                    QStringLiteral("Van elk gekozen blokje een spiegelbeeld aan de andere kant "
-                                   "van het midden zetten")),
+                    _("Put a mirror image of every chosen brick on the other side of the middle")),
           &QAction::triggered, this,
           [this] { tellIfRefused(mirrorCopySelection(document(), undoStack())); });
 }
 
 void EditorWindow::buildNudgeMenu(QMenu* edit) {
-  QMenu* nudge = edit->addMenu(QStringLiteral("Ve&rschuiven"));
+  QMenu* nudge = edit->addMenu(_("&Nudge"));
   struct Nudge {
     const char* name;
     const char* gridName;
@@ -191,16 +184,17 @@ void EditorWindow::buildNudgeMenu(QMenu* edit) {
     Qt::Key key;
     double dx, dy;
   };
-  const Nudge nudges[] = {{"schuif_links", "schuifVer_links", "Naar links", Qt::Key_Left, -1, 0},
-                          {"schuif_rechts", "schuifVer_rechts", "Naar rechts", Qt::Key_Right, 1, 0},
-                          {"schuif_omhoog", "schuifVer_omhoog", "Omhoog", Qt::Key_Up, 0, -1},
-                          {"schuif_omlaag", "schuifVer_omlaag", "Omlaag", Qt::Key_Down, 0, 1}};
+  const Nudge nudges[] = {
+      {"schuif_links", "schuifVer_links", N_("To the left"), Qt::Key_Left, -1, 0},
+      {"schuif_rechts", "schuifVer_rechts", N_("To the right"), Qt::Key_Right, 1, 0},
+      {"schuif_omhoog", "schuifVer_omhoog", N_("Up"), Qt::Key_Up, 0, -1},
+      {"schuif_omlaag", "schuifVer_omlaag", N_("Down"), Qt::Key_Down, 0, 1}};
   for (const Nudge& n : nudges) {
-    QAction* pixel = addAction(nudge, n.name, QString::fromUtf8(n.text), {n.key},
-                               QStringLiteral("De gekozen blokjes één beeldpunt verschuiven"));
-    QAction* step = addAction(nudge, n.gridName, QStringLiteral("%1, een rasterstap").arg(n.text),
-                              {QKeySequence(Qt::SHIFT | n.key)},
-                              QStringLiteral("De gekozen blokjes één rasterstap verschuiven"));
+    QAction* pixel =
+        addAction(nudge, n.name, _(n.text), {n.key}, _("Move the chosen bricks by one pixel"));
+    QAction* step =
+        addAction(nudge, n.gridName, QString(_("%1, one grid step")).arg(_(n.text)),
+                  {QKeySequence(Qt::SHIFT | n.key)}, _("Move the chosen bricks by one grid step"));
     connect(pixel, &QAction::triggered, this, [this, n] {
       moveSelection(document(), undoStack(), n.dx * kNudgeStep, n.dy * kNudgeStep,
                     placement_.symmetric);
@@ -213,7 +207,7 @@ void EditorWindow::buildNudgeMenu(QMenu* edit) {
 }
 
 void EditorWindow::buildToolMenu() {
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Gereedschap"));
+  QMenu* tools = menuBar()->addMenu(_("T&ools"));
   auto* group = new QActionGroup(this);
   const std::pair<const char*, CanvasTool*> choices[] = {{"gereedschapTekenen", &drawTool_},
                                                          {"gereedschapKiezen", &selectTool_}};
@@ -225,52 +219,49 @@ void EditorWindow::buildToolMenu() {
     connect(choose, &QAction::triggered, this, [this, chosen = tool] { chooseTool(chosen); });
   }
   tools->addSeparator();
-  QAction* symmetric = addAction(
-      tools, "symmetrisch", QStringLiteral("S&ymmetrisch tekenen"), {Qt::Key_M},
-      QStringLiteral("Elk blokje dat je tekent of verplaatst, neemt zijn spiegelbeeld om het "
-                     "midden van het speelveld mee"));
-  symmetric->setIconText(QStringLiteral("Symmetrisch"));
+  QAction* symmetric = addAction(tools, "symmetrisch", _("Draw s&ymmetrically"), {Qt::Key_M},
+                                 _("Every brick you draw or move takes its mirror image about the "
+                                   "middle of the playfield along"));
+  symmetric->setIconText(_("Symmetric"));
   symmetric->setCheckable(true);
   connect(symmetric, &QAction::toggled, this, [this](bool on) {
     placement_.symmetric = on;
     canvas_->setSymmetric(on);
   });
-  QAction* free = addAction(tools, "vrijPlaatsen", QStringLiteral("&Vrij plaatsen"), {Qt::Key_V},
-                            QStringLiteral("Blokjes op hele twips zetten in plaats van op het "
-                                           "raster"));
+  QAction* free = addAction(tools, "vrijPlaatsen", _("Place &freely"), {Qt::Key_V},
+                            _("Put bricks on whole twips instead of on the grid"));
   free->setCheckable(true);
   connect(free, &QAction::toggled, this, [this](bool on) { placement_.free = on; });
 }
 
 void EditorWindow::buildViewMenu() {
-  QMenu* view = menuBar()->addMenu(QStringLiteral("Bee&ld"));
-  connect(addAction(view, "inzoomen", QStringLiteral("&Inzoomen"),
+  QMenu* view = menuBar()->addMenu(_("&View"));
+  connect(addAction(view, "inzoomen", _("Zoom &in"),
                     {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                    QStringLiteral("Dichterbij (ook Ctrl + muiswiel)")),
+                    _("Closer (also Ctrl + mouse wheel)")),
           &QAction::triggered, canvas_, &LevelCanvas::zoomIn);
-  connect(addAction(view, "uitzoomen", QStringLiteral("&Uitzoomen"), {QKeySequence::ZoomOut},
-                    QStringLiteral("Verder weg, om blokjes buiten het speelveld te zien")),
+  connect(addAction(view, "uitzoomen", _("Zoom &out"), {QKeySequence::ZoomOut},
+                    _("Further away, to see bricks outside the playfield")),
           &QAction::triggered, canvas_, &LevelCanvas::zoomOut);
-  connect(addAction(view, "passend", QStringLiteral("Hele &speelveld"),
-                    {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                    QStringLiteral("Het hele speelveld in het venster")),
+  connect(addAction(view, "passend", _("Whole &playfield"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                    _("The whole playfield in the window")),
           &QAction::triggered, canvas_, &LevelCanvas::fitView);
   view->addSeparator();
-  QAction* grid = addAction(view, "rasterTonen", QStringLiteral("&Raster tonen"), {Qt::Key_G},
-                            QStringLiteral("Het raster en het midden van het speelveld tonen"));
+  QAction* grid = addAction(view, "rasterTonen", _("Show &grid"), {Qt::Key_G},
+                            _("Show the grid and the middle of the playfield"));
   grid->setCheckable(true);
   grid->setChecked(true);
   connect(grid, &QAction::toggled, canvas_, &LevelCanvas::setGridShown);
 }
 
 void EditorWindow::buildColourMenu() {
-  QMenu* colours = menuBar()->addMenu(QStringLiteral("&Kleur"));
+  QMenu* colours = menuBar()->addMenu(_("&Colour"));
   auto* group = new QActionGroup(this);
   for (const BrickColour& colour : kBrickColours) {
-    const QString name = QString::fromUtf8(colour.name);
-    QAction* choose = addAction(
-        colours, colourAction(colour.code), name, {QKeySequence(Qt::Key_0 + colour.code)},
-        QStringLiteral("Nieuwe blokjes worden %1 (toets %2)").arg(name.toLower()).arg(colour.code));
+    const QString name = _(colour.name);
+    QAction* choose =
+        addAction(colours, colourAction(colour.code), name, {QKeySequence(Qt::Key_0 + colour.code)},
+                  QString(_("New bricks become %1 (key %2)")).arg(name.toLower()).arg(colour.code));
     choose->setIcon(brickIcon(colour.code));
     choose->setCheckable(true);
     choose->setChecked(colour.code == placement_.colourCode);
@@ -280,24 +271,20 @@ void EditorWindow::buildColourMenu() {
 }
 
 void EditorWindow::buildHelpMenu() {
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  connect(addAction(help, "hulp", QStringLiteral("&Hulp bij de levelbewerker"),
-                    {QKeySequence(Qt::Key_F1)},
-                    QStringLiteral("Het gereedschap, de toetsen, het bestandsformaat en de "
-                                   "problemen uitgelegd")),
+  QMenu* help = menuBar()->addMenu(_("&Help"));
+  connect(addAction(help, "hulp", _("Level editor &help"), {QKeySequence(Qt::Key_F1)},
+                    _("The tools, the keys, the file format and the problems explained")),
           &QAction::triggered, this, &EditorWindow::showHelp);
 }
 
 void EditorWindow::buildToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Werkbalk"));
+  QToolBar* bar = addToolBar(_("Tool bar"));
   bar->setObjectName(QStringLiteral("werkbalk"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
   levelChoice_ = new QComboBox(bar);
-  levelChoice_->setToolTip(
-      QStringLiteral("Welk level je bewerkt (reeks en level); * : niet "
-                     "opgeslagen"));
+  levelChoice_->setToolTip(_("Which level you are editing (series and level); * : not saved"));
   for (int series = 1; series <= kSeriesCount; ++series) {
     for (int level = 1; level <= kLevelsPerSeries; ++level)
       levelChoice_->addItem(QString(), QVariant::fromValue(QPoint(series, level)));
@@ -332,11 +319,10 @@ void EditorWindow::buildToolBar() {
     bar->addWidget(box);
     return box;
   };
-  grid_ = spin(QStringLiteral(" &Raster: "), 1, placement_.grid,
-               QStringLiteral("De stap waarop blokjes vallen (15 twips is één beeldpunt); V: vrij "
-                              "plaatsen"));
-  gap_ = spin(QStringLiteral(" T&ussenruimte: "), 0, placement_.gap,
-              QStringLiteral("De ruimte tussen de blokjes die je in één streek tekent"));
+  grid_ = spin(_(" G&rid: "), 1, placement_.grid,
+               _("The step on which bricks fall (15 twips is one pixel); V: place freely"));
+  gap_ = spin(_(" Ga&p: "), 0, placement_.gap,
+              _("The space between the bricks you draw in one stroke"));
   connect(grid_, &QSpinBox::valueChanged, this, [this](int value) {
     placement_.grid = value;
     canvas_->setGrid(value);
@@ -354,10 +340,10 @@ void EditorWindow::buildToolBar() {
 
 void EditorWindow::buildStatusBar() {
   pointer_ = new QLabel(this);
-  zoom_ = new QLabel(QStringLiteral("zoom 100%"), this);
+  zoom_ = new QLabel(_("zoom 100%"), this);
   counts_ = new QLabel(this);
   problemCounts_ = new QLabel(this);
-  pointer_->setToolTip(QStringLiteral("De plaats van de muis in twips (links, boven)"));
+  pointer_->setToolTip(_("The place of the mouse in twips (left, top)"));
   statusBar()->addPermanentWidget(problemCounts_);
   statusBar()->addPermanentWidget(counts_);
   statusBar()->addPermanentWidget(zoom_);
@@ -365,15 +351,13 @@ void EditorWindow::buildStatusBar() {
   connect(canvas_, &LevelCanvas::pointerMoved, this, [this](QPointF twips) {
     pointer_->setText(QStringLiteral("%1, %2").arg(qRound(twips.x())).arg(qRound(twips.y())));
   });
-  connect(canvas_, &LevelCanvas::zoomChanged, this, [this](double zoom) {
-    zoom_->setText(QStringLiteral("zoom %1%").arg(qRound(zoom * 100)));
-  });
+  connect(canvas_, &LevelCanvas::zoomChanged, this,
+          [this](double zoom) { zoom_->setText(QString(_("zoom %1%")).arg(qRound(zoom * 100))); });
   connect(problems_, &ProblemList::checked, this, [this](int errors, int warnings) {
-    problemCounts_->setText(QStringLiteral("%1 %2, %3 %4")
-                                .arg(errors)
-                                .arg(errors == 1 ? "fout" : "fouten")
-                                .arg(warnings)
-                                .arg(warnings == 1 ? "waarschuwing" : "waarschuwingen"));
+    problemCounts_->setText(
+        QString(_("%1, %2"))
+            .arg(QString(ngettext("%1 error", "%1 errors", errors)).arg(errors),
+                 QString(ngettext("%1 warning", "%1 warnings", warnings)).arg(warnings)));
   });
 }
 

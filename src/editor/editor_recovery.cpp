@@ -4,6 +4,7 @@
 // have ended, and its end by a signal.
 #include "editor/editor_window.h"
 #include "editor_model/recovery_offer.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -45,9 +46,10 @@ void EditorWindow::tellOtherFolders() {
   const QStringList others = recovery_.otherFolders(levels_->levelFolder());
   if (others.isEmpty() || ending_)
     return;
-  dialogs_.tell(QStringLiteral("Er is ook niet-opgeslagen werk bewaard van levels in %1. Open "
-                               "die map (Bestand, Map openen) om het terug te zetten.")
-                    .arg(others.join(QStringLiteral(", "))));
+  dialogs_.tell(
+      QString(_("Unsaved work of levels in %1 is kept too. Open that folder (File, Open folder) "
+                "to restore it."))
+          .arg(others.join(QStringLiteral(", "))));
 }
 
 void EditorWindow::endBySignal(int number) {

@@ -15,6 +15,7 @@
 #include "editor_model/edit_operations.h"
 #include "editor_model/problem_texts.h"
 #include "levels/level_limits.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -72,8 +73,8 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
   setWindowIcon(QIcon(QStringLiteral(":/editor/example.telvex.Korvelin.Editor.png")));
   setCentralWidget(canvas_);
   canvas_->setFocusPolicy(Qt::StrongFocus);
-  dock(*this, QStringLiteral("Eigenschappen"), "eigenschappen", properties_);
-  dock(*this, QStringLiteral("Problemen"), "problemen", problems_);
+  dock(*this, _("Properties"), "eigenschappen", properties_);
+  dock(*this, _("Problems"), "problemen", problems_);
 
   buildActions();
   buildToolBar();
@@ -100,15 +101,15 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
     if (!canvas_->showBrick(index)) {
       const BrickRecord& brick = document().bricks()[index];
       statusBar()->showMessage(
-          QStringLiteral("Blokje %1 ligt te ver weg om te tonen (Top %2, Left %3); geef het in "
-                         "Eigenschappen een andere plaats.")
+          QString(_("Brick %1 lies too far away to show (Top %2, Left %3); give it "
+                    "another place in Properties."))
               .arg(index + 1)
               .arg(brick.Top)
               .arg(brick.Left));
     }
   });
   connect(&testPlay_, &TestPlay::ended, this,
-          [this] { statusBar()->showMessage(QStringLiteral("Het testspel is afgelopen."), 3000); });
+          [this] { statusBar()->showMessage(_("The test game has ended."), 3000); });
   connect(termination_.get(), &TerminationSignals::received, this, &EditorWindow::endBySignal);
   connect(this, &EditorWindow::endedBySignal, qApp,
           [](int status) { QCoreApplication::exit(status); });
@@ -181,7 +182,7 @@ void EditorWindow::showLevel() {
   updateLevelChoice();
   if (level.wasMissing())
     statusBar()->showMessage(
-        QStringLiteral("%1 bestaat nog niet: een leeg level.").arg(level.name()));
+        QString(_("%1 does not exist yet: an empty level.")).arg(level.name()));
   if (first && !level.openingMessage().isEmpty())
     dialogs_.tell(level.openingMessage());
   if (!first)
@@ -217,20 +218,20 @@ bool EditorWindow::saveSetTo(const QString& folder) {
   }
   const QString failure = levels_->saveAllTo(folder);
   if (!failure.isEmpty()) {
-    dialogs_.tell(failure + QStringLiteral("\n\nDe set is niet verhuisd."));
+    dialogs_.tell(QString(_("%1\n\nThe set has not moved.")).arg(failure));
     return false;
   }
   keeper_.changed();
   showFileProblems();
   updateTitle();
-  statusBar()->showMessage(
-      QStringLiteral("Alle levels staan nu in %1.").arg(levels_->levelFolder()), 5000);
+  statusBar()->showMessage(QString(_("All levels are now in %1.")).arg(levels_->levelFolder()),
+                           5000);
   return true;
 }
 
 bool EditorWindow::save(LevelSession& level) {
   if (!level.unsavable().isEmpty()) {
-    dialogs_.tell(QStringLiteral("Er is niets opgeslagen. %1").arg(level.unsavable()));
+    dialogs_.tell(QString(_("Nothing has been saved. %1")).arg(level.unsavable()));
     return false;
   }
   if (level.changedOnDisk()) {
@@ -255,15 +256,17 @@ bool EditorWindow::save(LevelSession& level) {
   }
   if (&level == &session())
     showFileProblems();
-  statusBar()->showMessage(QStringLiteral("Opgeslagen: %1").arg(level.path()), 5000);
+  statusBar()->showMessage(QString(_("Saved: %1")).arg(level.path()), 5000);
   std::vector<LevelProblem> errors = checkBricks(level.document().bricks());
   std::erase_if(errors, [](const LevelProblem& p) { return p.severity != Severity::Error; });
   if (!errors.empty()) {
-    dialogs_.tell(QStringLiteral("%1 is opgeslagen, maar het spel speelt het niet zoals je het "
-                                 "ziet: %2 %3. %4")
+    dialogs_.tell(QString(ngettext("%1 is saved, but the game does not play it as you see it: "
+                                   "%2 error. %3",
+                                   "%1 is saved, but the game does not play it as you see it: "
+                                   "%2 errors. %3",
+                                   errors.size()))
                       .arg(level.name())
                       .arg(errors.size())
-                      .arg(errors.size() == 1 ? QStringLiteral("fout") : QStringLiteral("fouten"))
                       .arg(problemText(errors.front())));
   }
   return true;
@@ -293,22 +296,21 @@ void EditorWindow::newLevel() {
     return;
   tool_->cancel();
   if (document().size() > 0)
-    undoStack().push(new ReplaceBricks(document(), {}, QStringLiteral("Nieuw level")));
+    undoStack().push(new ReplaceBricks(document(), {}, _("New level")));
 }
 
 void EditorWindow::askForFolder() {
   if (!settleUnsaved(levels_->modified()))
     return;
   const QString folder = dialogs_.chooseFolder(
-      QStringLiteral("Map met levels openen"),
+      _("Open folder with levels"),
       levels_->programFolder().isEmpty() ? levels_->levelFolder() : levels_->programFolder());
   if (!folder.isEmpty() && !ending_)
     openFolder(folder);
 }
 
 void EditorWindow::askForSetFolder() {
-  const QString folder =
-      dialogs_.chooseFolder(QStringLiteral("Alle levels opslaan in de map"), QString());
+  const QString folder = dialogs_.chooseFolder(_("Save all levels in the folder"), QString());
   if (!folder.isEmpty() && !ending_)
     saveSetTo(folder);
 }
@@ -347,9 +349,9 @@ void EditorWindow::checkDisk() {
 
 void EditorWindow::startTestPlay() {
   if (document().size() == 0) {
-    dialogs_.tell(QStringLiteral(
-        "Dit level heeft nog geen blokjes. Het spel zou meteen na de lancering naar het "
-        "volgende level gaan, en dat is hetzelfde lege level. Zet eerst blokjes neer."));
+    dialogs_.tell(
+        _("This level has no bricks yet. Right after the launch the game would go on to the next "
+          "level, and that is the same empty level. Put down some bricks first."));
     return;
   }
   const QString failure = testPlay_.start(document().bricks(), levels_->programFolder());
@@ -357,8 +359,8 @@ void EditorWindow::startTestPlay() {
     dialogs_.tell(failure);
     return;
   }
-  statusBar()->showMessage(QStringLiteral(
-      "Het spel loopt. F5 start het opnieuw met je wijzigingen, Shift+F5 stopt het meteen."));
+  statusBar()->showMessage(
+      _("The game is running. F5 starts it again with your changes, Shift+F5 stops it at once."));
 }
 
 void EditorWindow::showHelp() {
@@ -389,23 +391,22 @@ void EditorWindow::paste() {
   ClipboardBricks pasted = clipboardBricks(room + 1);
   if (pasted.bricks.empty()) {
     if (!pasted.text) {
-      statusBar()->showMessage(QStringLiteral("Op het klembord staat niets om te plakken."), 5000);
+      statusBar()->showMessage(_("The clipboard holds nothing to paste."), 5000);
       return;
     }
-    dialogs_.tell(QStringLiteral("Op het klembord staan geen blokjes: het lezen stopte in %1. "
-                                 "Blokjes staan er als levelregels: Top, Left, kleurcode.")
-                      .arg(pasted.stopped.isEmpty() ? QStringLiteral("regel 1") : pasted.stopped));
+    dialogs_.tell(
+        QString(_("The clipboard holds no bricks: reading stopped in %1. Bricks are there as "
+                  "level lines: Top, Left, colour code."))
+            .arg(pasted.stopped.isEmpty() ? _("line 1") : pasted.stopped));
     return;
   }
-  const QString refusal =
-      pasteBricks(document(), undoStack(), std::move(pasted.bricks), QStringLiteral("Plakken"),
-                  canvas_->pointerTwips(), placement_);
+  const QString refusal = pasteBricks(document(), undoStack(), std::move(pasted.bricks), _("Paste"),
+                                      canvas_->pointerTwips(), placement_);
   if (!refusal.isEmpty()) {
     dialogs_.tell(refusal);
   } else if (!pasted.stopped.isEmpty()) {
     statusBar()->showMessage(
-        QStringLiteral("Geplakt tot %1; wat daarna staat, is geen leveltekst.").arg(pasted.stopped),
-        8000);
+        QString(_("Pasted up to %1; what follows is no level text.")).arg(pasted.stopped), 8000);
   }
 }
 
@@ -415,7 +416,7 @@ void EditorWindow::tellIfRefused(const QString& refusal) {
 }
 
 void EditorWindow::updateTitle() {
-  setWindowTitle(QStringLiteral("%1[*] (reeks %2, level %3) - Korvelin-levelbewerker")
+  setWindowTitle(QString(_("%1[*] (series %2, level %3) - Korvelin level editor"))
                      .arg(session().name())
                      .arg(shown_.series)
                      .arg(shown_.level));
@@ -424,9 +425,8 @@ void EditorWindow::updateTitle() {
 
 void EditorWindow::updateCounts() {
   const std::size_t bricks = document().size();
-  counts_->setText(QStringLiteral("%1 %2, %3 gekozen")
+  counts_->setText(QString(ngettext("%1 brick, %2 chosen", "%1 bricks, %2 chosen", bricks))
                        .arg(bricks)
-                       .arg(bricks == 1 ? QStringLiteral("blokje") : QStringLiteral("blokjes"))
                        .arg(document().selectionSize()));
 }
 
@@ -436,7 +436,7 @@ void EditorWindow::updateLevelChoice() {
       const LevelSession* opened = levels_->opened({series, level});
       const bool modified = opened && opened->isModified();
       levelChoice_->setItemText((series - 1) * kLevelsPerSeries + level - 1,
-                                QStringLiteral("Reeks %1, level %2%3")
+                                QString(_("Series %1, level %2%3"))
                                     .arg(series)
                                     .arg(level)
                                     .arg(modified ? QStringLiteral(" *") : QString()));

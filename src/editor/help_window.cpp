@@ -8,9 +8,22 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "editor_model/catalogue_language.h"
+#include "text/translation_markers.h"
+
 namespace korvelin::editor {
 
 namespace {
+
+// The help in the language of the editor's other texts, else in English.
+QString helpPage() {
+  QFile page(QStringLiteral(":/editor/editor_help.%1.html").arg(catalogueLanguage()));
+  if (!page.open(QIODevice::ReadOnly)) {
+    page.setFileName(QStringLiteral(":/editor/editor_help.html"));
+    page.open(QIODevice::ReadOnly);
+  }
+  return QString::fromUtf8(page.readAll());
+}
 
 QString keysTable(const QList<QAction*>& actions) {
   QString rows;
@@ -32,13 +45,10 @@ QString keysTable(const QList<QAction*>& actions) {
 
 HelpWindow::HelpWindow(const QList<QAction*>& actions, QWidget* parent)
     : QDialog(parent), browser_(new QTextBrowser(this)) {
-  setWindowTitle(QStringLiteral("Hulp - Korvelin-levelbewerker"));
-  QFile page(QStringLiteral(":/editor/editor_help.html"));
-  page.open(QIODevice::ReadOnly);
-  browser_->setHtml(QString::fromUtf8(page.readAll())
-                        .replace(QStringLiteral("<!-- keys -->"), keysTable(actions)));
+  setWindowTitle(_("Help - Korvelin level editor"));
+  browser_->setHtml(helpPage().replace(QStringLiteral("<!-- keys -->"), keysTable(actions)));
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("Sluiten"), QDialogButtonBox::RejectRole);
+  buttons->addButton(_("Close"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(browser_);

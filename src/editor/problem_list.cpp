@@ -10,6 +10,7 @@
 #include <map>
 
 #include "editor_model/problem_texts.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -79,8 +80,8 @@ QVariant ProblemModel::data(const QModelIndex& index, int role) const {
       return problemText(shown_[row]);
     case Qt::ToolTipRole:
       if (isMore || shown_[row].brick == kNoBrick)
-        return QStringLiteral("Een probleem van het level als geheel");
-      return QStringLiteral("Klik om het blokje te kiezen");
+        return QString(_("A problem of the level as a whole"));
+      return QString(_("Click to choose the brick"));
     case Qt::DecorationRole:
       return severity == Severity::Error ? errorIcon_ : warningIcon_;
     default:
@@ -111,9 +112,7 @@ ProblemList::ProblemList(QWidget* parent) : QListView(parent) {
   setModel(&model_);
   setWordWrap(true);
   setUniformItemSizes(false);
-  setToolTip(
-      QStringLiteral("Wat het spel van dit level vindt; klik op een regel om het blokje "
-                     "te kiezen en te tonen"));
+  setToolTip(_("What the game finds of this level; click a line to choose the brick and show it"));
   pause_.setSingleShot(true);
   pause_.setInterval(kCheckPauseMs);
   connect(&pause_, &QTimer::timeout, this, &ProblemList::checkNow);
@@ -176,7 +175,7 @@ void ProblemList::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::PlaceholderText));
   painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("Geen problemen: het spel laadt dit level zoals je het ziet."));
+                   _("No problems: the game loads this level as you see it."));
 }
 
 void ProblemList::chooseBrick(const QModelIndex& index) {

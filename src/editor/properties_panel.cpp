@@ -12,6 +12,7 @@
 #include "editor/brick_colours.h"
 #include "editor_model/edit_operations.h"
 #include "text/number_text.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -60,14 +61,14 @@ PropertiesPanel::PropertiesPanel(QUndoGroup& undo, const Placement& placement, Q
   subject_->setMinimumWidth(1);
   auto* form = new QFormLayout(this);
   form->addRow(subject_);
-  form->addRow(QStringLiteral("&Top (boven):"), top_);
-  form->addRow(QStringLiteral("&Left (links):"), left_);
-  form->addRow(QStringLiteral("Kl&eur:"), colour_);
-  top_->setToolTip(QStringLiteral("De bovenkant in twips; Enter verplaatst de selectie"));
-  left_->setToolTip(QStringLiteral("De linkerkant in twips; Enter verplaatst de selectie"));
-  colour_->setToolTip(QStringLiteral("De kleur van de gekozen blokjes"));
+  form->addRow(_("&Top:"), top_);
+  form->addRow(_("&Left:"), left_);
+  form->addRow(_("Colo&ur:"), colour_);
+  top_->setToolTip(_("The top side in twips; Enter moves the selection"));
+  left_->setToolTip(_("The left side in twips; Enter moves the selection"));
+  colour_->setToolTip(_("The colour of the chosen bricks"));
   for (const BrickColour& colour : kBrickColours) {
-    colour_->addItem(brickIcon(colour.code), QString::fromUtf8(colour.name), colour.code);
+    colour_->addItem(brickIcon(colour.code), _(colour.name), colour.code);
   }
   connect(top_, &QLineEdit::editingFinished, this, &PropertiesPanel::placeTyped);
   connect(left_, &QLineEdit::editingFinished, this, &PropertiesPanel::placeTyped);
@@ -96,7 +97,7 @@ void PropertiesPanel::refresh() {
   left_->setEnabled(any);
   colour_->setEnabled(any);
   if (!any) {
-    subject_->setText(QStringLiteral("Niets gekozen"));
+    subject_->setText(_("Nothing chosen"));
     top_->clear();
     left_->clear();
     colour_->setCurrentIndex(-1);
@@ -105,10 +106,10 @@ void PropertiesPanel::refresh() {
   }
   if (bricks.size() == 1) {
     // Counted from 1, as the problems panel and the lines of the file count them.
-    subject_->setText(QStringLiteral("Blokje %1").arg(document_->selection().front() + 1));
+    subject_->setText(QString(_("Brick %1")).arg(document_->selection().front() + 1));
   } else {
     subject_->setText(
-        QStringLiteral("%1 blokjes gekozen (hieronder hun linkerbovenhoek)").arg(bricks.size()));
+        QString(_("%1 bricks chosen (below, their top left corner)")).arg(bricks.size()));
   }
   const BrickPlace corner = cornerOf(bricks);
   showUnlessTyping(*top_, QString::fromStdString(shortestText(corner.Top)));
@@ -118,8 +119,7 @@ void PropertiesPanel::refresh() {
                                    [&](const BrickRecord& brick) { return brick.code == code; });
   const int index = oneCode ? colour_->findData(code) : -1;
   colour_->setCurrentIndex(index);
-  colour_->setPlaceholderText(!oneCode ? QStringLiteral("verschillend")
-                                       : QStringLiteral("code %1").arg(code));
+  colour_->setPlaceholderText(!oneCode ? _("various") : QString(_("code %1")).arg(code));
 }
 
 void PropertiesPanel::placeTyped() {

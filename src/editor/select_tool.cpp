@@ -2,16 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/select_tool.h"
 
+#include "text/translation_markers.h"
+
 namespace korvelin::editor {
 
 QString SelectTool::name() const {
-  return QStringLiteral("Kiezen");
+  return _("Select");
 }
 
 QString SelectTool::statusText() const {
-  return QStringLiteral(
-      "Kiezen: een klik kiest een blokje, slepen verplaatst of kiest een gebied; Shift/Ctrl "
-      "vult aan; een klik op een lege plek kiest niets.");
+  return _(
+      "Select: a click chooses a brick, dragging moves or chooses an area; Shift/Ctrl adds; a "
+      "click on an empty spot chooses nothing.");
 }
 
 void SelectTool::mousePressed(QMouseEvent* event) {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "text/translation_markers.h"
+
 namespace korvelin::editor {
 
 bool pastDragDistance(const QPointF& pressed, const QPointF& now) {
@@ -65,7 +67,7 @@ void SelectionDrag::moveTo(const QPointF& twips) {
   const double dx = snapped(wanted.x(), context_.placement) - double{anchorStart_.Left};
   const double dy = snapped(wanted.y(), context_.placement) - double{anchorStart_.Top};
   shiftTo(dx, dy);
-  context_.note(QStringLiteral("Verschoven: %1 naar rechts, %2 omlaag (twips)")
+  context_.note(QString(_("Moved: %1 to the right, %2 down (twips)"))
                     .arg(QString::number(dx, 'g', 10), QString::number(dy, 'g', 10)));
 }
 

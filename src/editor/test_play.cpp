@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "editor_model/level_storage.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -40,15 +41,14 @@ TestPlay::~TestPlay() {
 QString TestPlay::start(std::span<const BrickRecord> bricks, const QString& programFolder) {
   stop();
   if (!QFileInfo(game_).isExecutable())
-    return QStringLiteral("Het spel is niet gevonden: %1 ontbreekt.").arg(game_);
+    return QString(_("The game was not found: %1 is missing.")).arg(game_);
   folder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath("korvelin-editor-XXXXXX"));
   const QString level = folder_->filePath(QStringLiteral("level"));
   const QString failure =
-      folder_->isValid() ? saveLevel(level, bricks) : QStringLiteral("Er is geen tijdelijke map.");
+      folder_->isValid() ? saveLevel(level, bricks) : QString(_("There is no temporary folder."));
   if (!failure.isEmpty()) {
     folder_.reset();
-    return QStringLiteral("Het level kan niet tijdelijk worden weggeschreven om te spelen. %1")
-        .arg(failure);
+    return QString(_("The level cannot be written away for a while to play it. %1")).arg(failure);
   }
   QStringList arguments{QStringLiteral("--play-level"), level};
   if (!programFolder.isEmpty())
@@ -56,7 +56,7 @@ QString TestPlay::start(std::span<const BrickRecord> bricks, const QString& prog
   process_.start(game_, arguments);
   if (!process_.waitForStarted()) {
     folder_.reset();
-    return QStringLiteral("Het spel kan niet worden gestart: %1").arg(game_);
+    return QString(_("The game cannot be started: %1")).arg(game_);
   }
   return {};
 }

@@ -10,6 +10,7 @@
 
 #include "levels/level_problems.h"
 #include "levels/level_writer.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -46,7 +47,7 @@ ClipboardBricks clipboardBricks(std::size_t most) {
   read.bricks = std::move(level.bricks);
   for (const LevelProblem& problem : fileProblems(level)) {
     if (problem.line > 0) {
-      read.stopped = QStringLiteral("regel %1, kolom %2").arg(problem.line).arg(problem.column);
+      read.stopped = QString(_("line %1, column %2")).arg(problem.line).arg(problem.column);
       break;
     }
   }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_model/edit_commands.h"
 
+#include "text/translation_markers.h"
+
 namespace korvelin::editor {
 
 namespace {
@@ -68,8 +70,7 @@ bool AddBricks::mergeWith(const QUndoCommand* other) {
 
 RemoveBricks::RemoveBricks(LevelDocument& document, IndexRanges indices)
     : AddRemoveBricks(document, indices, bricksAt(document, indices),
-                      indices.size() == 1 ? QStringLiteral("Blokje verwijderen")
-                                          : QStringLiteral("Blokjes verwijderen")) {}
+                      ngettext("Delete brick", "Delete bricks", indices.size())) {}
 
 PlaceBricks::PlaceBricks(LevelDocument& document, std::vector<Group> groups, const QString& text,
                          int drag)
@@ -146,7 +147,7 @@ bool PlaceBricks::mergeWith(const QUndoCommand* other) {
 }
 
 RecolourBricks::RecolourBricks(LevelDocument& document, IndexRanges indices, double code)
-    : QUndoCommand(QStringLiteral("Kleur wijzigen")),
+    : QUndoCommand(_("Change colour")),
       document_(document),
       indices_(std::move(indices)),
       to_(code) {

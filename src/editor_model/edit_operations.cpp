@@ -13,6 +13,7 @@
 #include "editor_model/symmetry.h"
 #include "game/playfield.h"
 #include "levels/level_limits.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -87,10 +88,10 @@ PlaceRule mirrorRule(const LevelDocument& document, Mirror mirror) {
 }
 
 QString tooMany(const QString& what) {
-  return QStringLiteral(
-             "%1 gaat niet: het level zou dan meer blokjes hebben dan de %2 die het spel laadt. "
-             "Er is niets veranderd.")
-      .arg(what, QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(kMaxLevelBricks)));
+  // TRANSLATORS: %1 is the name of the edit, as in the Edit menu's Undo.
+  return QString(_("%1 cannot be done: the level would then have more bricks than the %2 the "
+                   "game loads. Nothing has changed."))
+      .arg(what, QLocale().toString(static_cast<qulonglong>(kMaxLevelBricks)));
 }
 
 }  // namespace
@@ -118,10 +119,8 @@ PlaceBricks* MovingBricks::shift(LevelDocument& document, double dx, double dy, 
   if (!partners.empty())
     groups.push_back({partners, PlaceRule::shift(-dx, dy)});
   const std::size_t count = selected.size() + partners.size();
-  return new PlaceBricks(
-      document, std::move(groups),
-      count == 1 ? QStringLiteral("Blokje verplaatsen") : QStringLiteral("Blokjes verplaatsen"),
-      drag);
+  return new PlaceBricks(document, std::move(groups), ngettext("Move brick", "Move bricks", count),
+                         drag);
 }
 
 MovingBricks movingBricks(const LevelDocument& document, bool symmetric) {
@@ -140,8 +139,7 @@ void mirrorSelection(LevelDocument& document, QUndoStack& stack, Mirror mirror) 
     return;
   const bool leftRight = mirror == Mirror::LeftRightOwn || mirror == Mirror::LeftRightField;
   stack.push(new PlaceBricks(document, {{document.selectedRanges(), mirrorRule(document, mirror)}},
-                             leftRight ? QStringLiteral("Links en rechts spiegelen")
-                                       : QStringLiteral("Boven en onder spiegelen")));
+                             leftRight ? _("Mirror left and right") : _("Mirror top and bottom")));
 }
 
 QString mirrorCopySelection(LevelDocument& document, QUndoStack& stack) {
@@ -153,7 +151,7 @@ QString mirrorCopySelection(LevelDocument& document, QUndoStack& stack) {
     if (!liesAcrossMiddle(brick) && places.insert(key(image)).second)
       images.push_back(image);
   }
-  return addBricks(document, stack, std::move(images), QStringLiteral("Gespiegeld kopiëren"));
+  return addBricks(document, stack, std::move(images), _("Copy mirrored"));
 }
 
 QString addBricks(LevelDocument& document, QUndoStack& stack, std::vector<BrickRecord> bricks,
@@ -189,7 +187,7 @@ QString duplicateSelection(LevelDocument& document, QUndoStack& stack) {
     return {};
   shift(copies, 0, kBrickHeight);
   lowerUntilUncovered(document, copies);
-  return addBricks(document, stack, std::move(copies), QStringLiteral("Dupliceren"));
+  return addBricks(document, stack, std::move(copies), _("Duplicate"));
 }
 
 QString addBesideSelection(LevelDocument& document, QUndoStack& stack, const Placement& placement) {
@@ -201,7 +199,7 @@ QString addBesideSelection(LevelDocument& document, QUndoStack& stack, const Pla
     brick.Left = static_cast<float>(last.Left + placement.pitch().x());
   }
   return addBricks(document, stack, withMirrorImages(document, {brick}, placement.symmetric),
-                   QStringLiteral("Blokje toevoegen"));
+                   _("Add brick"));
 }
 
 bool isFree(const LevelDocument& document, BrickPlace place) {

@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "text/file_problem.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -52,7 +53,7 @@ std::unique_ptr<KeptFileLock> KeptFileLock::take(const QString& keptPath, QStrin
     ::close(descriptor);
   }
   if (reason) {
-    *reason = errno == EWOULDBLOCK ? QStringLiteral("een andere editor gebruikt het")
+    *reason = errno == EWOULDBLOCK ? QString(_("another editor is using it"))
                                    : QString::fromStdString(systemReason(errno));
   }
   return nullptr;

@@ -21,6 +21,7 @@
 #include "levels/level_writer.h"
 #include "text/file_problem.h"
 #include "text/number_text.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -54,7 +55,7 @@ QString decodePath(QByteArrayView text) {
 }
 
 QString number(std::size_t count) {
-  return QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(count));
+  return QLocale().toString(static_cast<qulonglong>(count));
 }
 
 QString levelName(const QString& path) {
@@ -135,14 +136,17 @@ qsizetype lineStart(QByteArrayView text, int line) {
 }
 
 QString damagedNote(const QString& name, int line, qsizetype bytes, std::size_t kept) {
-  return QStringLiteral(
-             "%1: regel %2 van het bewaarde bestand is beschadigd; de %3 bytes vanaf daar zijn "
-             "weggelaten, %4.")
-      .arg(name)
-      .arg(line)
-      .arg(number(static_cast<std::size_t>(bytes)))
-      .arg(kept == 0 ? QStringLiteral("dus van dit level is niets over")
-                     : QStringLiteral("de %1 blokjes ervoor zijn er nog").arg(number(kept)));
+  const QString pattern =
+      kept == 0 ? _("%1: line %2 of the kept file is damaged; the %3 bytes from there on were "
+                    "left out, so nothing is left of this level.")
+                : ngettext(
+                      "%1: line %2 of the kept file is damaged; the %3 bytes from there on "
+                      "were left out, the %4 brick before it is still there.",
+                      "%1: line %2 of the kept file is damaged; the %3 bytes from there on "
+                      "were left out, the %4 bricks before it are still there.",
+                      kept);
+  const QString text = pattern.arg(name).arg(line).arg(number(static_cast<std::size_t>(bytes)));
+  return kept == 0 ? text : text.arg(number(kept));
 }
 
 // Reads a kept-work file's text into a KeptWorkRead, leaving out what is damaged and noting it.
@@ -155,16 +159,16 @@ class KeptWorkParser {
     if (first.startsWith(kHeader)) {
       const std::optional<qint64> version = count(first.sliced(kHeader.size()).trimmed());
       if (!version) {
-        refuse(Verdict::NotKeptWork, QStringLiteral("de kop noemt geen versie"));
+        refuse(Verdict::NotKeptWork, _("the header names no version"));
       } else if (*version > kVersion) {
-        refuse(Verdict::Newer, QStringLiteral("het is gemaakt door een nieuwere editor (versie "
-                                              "%1) en blijft voor die liggen")
+        refuse(Verdict::Newer, QString(_("it was made by a newer editor (version %1) and is "
+                                         "left for that one"))
                                    .arg(*version));
       } else {
         parseLevels();
       }
     } else if (!oldFormatName || !parseOldFormat(first)) {
-      refuse(Verdict::NotKeptWork, QStringLiteral("het begint niet als bewaard werk"));
+      refuse(Verdict::NotKeptWork, _("it does not begin as kept work"));
     }
     return std::move(read_);
   }
@@ -182,7 +186,7 @@ class KeptWorkParser {
   void parseLevels() {
     const QList<QByteArrayView> folder = fields(lines_.next());
     if (folder.size() != 2 || folder[0] != kFolder) {
-      refuse(Verdict::NotKeptWork, QStringLiteral("de tweede regel noemt geen map"));
+      refuse(Verdict::NotKeptWork, _("the second line names no folder"));
       return;
     }
     read_.work.folder = decodePath(folder[1]);
@@ -201,16 +205,15 @@ class KeptWorkParser {
           return;
         continue;
       }
-      read_.notes << QStringLiteral(
-                         "Regel %1 van het bewaarde bestand is onleesbaar; de %2 bytes vanaf "
-                         "daar zijn weggelaten.")
+      read_.notes << QString(_("Line %1 of the kept file is unreadable; the %2 bytes from "
+                               "there on were left out."))
                          .arg(line)
                          .arg(number(static_cast<std::size_t>(lines_.size() - start)));
       return;
     }
-    read_.notes << QStringLiteral(
-        "Het bewaarde bestand is afgebroken: het einde ontbreekt, dus er kunnen levels "
-        "ontbreken.");
+    read_.notes << _(
+        "The kept file is cut short: its end is missing, so levels may be "
+        "missing.");
   }
 
   // The editor before this format: the level's path, then its bricks as level text.
@@ -232,31 +235,31 @@ class KeptWorkParser {
     const QString name = levelName(path);
     if (!isLevelName(name) ||
         QDir::cleanPath(QFileInfo(path).path()) != QDir::cleanPath(read_.work.folder)) {
-      read_.notes << QStringLiteral(
-                         "Regel %1 van het bewaarde bestand noemt %2, geen level van %3; dat is "
-                         "weggelaten.")
+      read_.notes << QString(_("Line %1 of the kept file names %2, no level of %3; that was "
+                               "left out."))
                          .arg(headerLine)
                          .arg(path, read_.work.folder);
       return got == expected;
     }
     if (std::any_of(read_.work.levels.begin(), read_.work.levels.end(),
                     [&](const KeptLevel& level) { return level.path == path; })) {
-      read_.notes << QStringLiteral(
-                         "%1 staat meer dan eens in het bewaarde bestand; alleen de eerste keer "
-                         "is genomen.")
+      read_.notes << QString(_("%1 is in the kept file more than once; only the first time "
+                               "was taken."))
                          .arg(name);
       return got == expected;
     }
     KeptLevel* level = takeBricks(path, lines_.between(begin, lines_.offset()), firstLine);
     if (level && leftOut > 0) {
       level->leftOut = static_cast<std::size_t>(leftOut);
-      read_.notes << QStringLiteral(
-                         "%1 had %2 blokjes meer dan het spel laadt (%3); die zijn niet "
-                         "bewaard.")
+      read_.notes << QString(ngettext("%1 had %2 brick more than the game loads (%3); it was "
+                                      "not kept.",
+                                      "%1 had %2 bricks more than the game loads (%3); they "
+                                      "were not kept.",
+                                      level->leftOut))
                          .arg(name, number(level->leftOut), number(kMaxLevelBricks));
     }
     if (got < expected) {
-      read_.notes << QStringLiteral("%1: het bewaarde bestand houdt op na %2 van de %3 blokjes.")
+      read_.notes << QString(_("%1: the kept file stops after %2 of the %3 bricks."))
                          .arg(name)
                          .arg(number(static_cast<std::size_t>(got)))
                          .arg(number(static_cast<std::size_t>(expected)));
@@ -292,9 +295,8 @@ class KeptWorkParser {
     } else if (bricks.bricks.size() == kMaxLevelBricks) {
       const qsizetype after = lineStart(section, bricks.brickStarts.back().line + 1);
       if (!section.sliced(after).trimmed().isEmpty()) {
-        read_.notes << QStringLiteral(
-                           "%1 heeft meer blokjes dan het spel laadt (%2); de %3 bytes daarna "
-                           "zijn weggelaten.")
+        read_.notes << QString(_("%1 has more bricks than the game loads (%2); the %3 bytes "
+                                 "after them were left out."))
                            .arg(name, number(kMaxLevelBricks))
                            .arg(number(static_cast<std::size_t>(section.size() - after)));
       }
@@ -339,14 +341,13 @@ KeptWorkRead readKeptWork(const QString& path, bool headerOnly) {
   // A pipe could block the editor, a link lead anywhere.
   if (info.isSymLink() || !info.isFile()) {
     read.verdict = KeptWorkRead::Verdict::Unreadable;
-    read.problem = QStringLiteral("het is geen gewoon bestand");
+    read.problem = _("it is no ordinary file");
     return read;
   }
   if (!headerOnly && info.size() > kMaxKeptBytes) {
     read.verdict = KeptWorkRead::Verdict::TooLarge;
-    read.problem = QStringLiteral(
-                       "het is groter dan bewaard werk van een hele set kan zijn (%1 "
-                       "bytes) en wordt niet gelezen")
+    read.problem = QString(_("it is larger than kept work of a whole set can be (%1 bytes) "
+                             "and is not read"))
                        .arg(number(static_cast<std::size_t>(kMaxKeptBytes)));
     return read;
   }

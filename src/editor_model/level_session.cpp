@@ -6,6 +6,7 @@
 
 #include "editor_model/edit_commands.h"
 #include "editor_model/level_storage.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -78,16 +79,14 @@ void LevelSession::settle() {
 
 void LevelSession::reload() {
   OpenedLevel opened = read();
-  stack_.push(new ReplaceBricks(document_, std::move(opened.bricks),
-                                QStringLiteral("Opnieuw laden van schijf")));
+  stack_.push(new ReplaceBricks(document_, std::move(opened.bricks), _("Reload from disk")));
   stack_.setClean();
   if (opened.damaged)
     stack_.resetClean();
 }
 
 void LevelSession::recover(std::vector<BrickRecord> bricks) {
-  stack_.push(new ReplaceBricks(document_, std::move(bricks),
-                                QStringLiteral("Niet-opgeslagen wijzigingen terugzetten")));
+  stack_.push(new ReplaceBricks(document_, std::move(bricks), _("Restore unsaved changes")));
 }
 
 }  // namespace korvelin::editor

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "levels/level_file.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -27,7 +28,7 @@ QString copyFile(const QString& from, const QString& to) {
   if (!source.open(QIODevice::ReadOnly) || !QDir().mkpath(QFileInfo(to).absolutePath()) ||
       !target.open(QIODevice::WriteOnly) || target.write(source.readAll()) != source.size() ||
       !target.commit()) {
-    return QStringLiteral("%1 kan niet naar %2 worden gekopieerd.").arg(from, to);
+    return QString(_("%1 cannot be copied to %2.")).arg(from, to);
   }
   return {};
 }

@@ -18,6 +18,7 @@
 #include "levels/level_limits.h"
 #include "levels/level_writer.h"
 #include "text/file_problem.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -27,20 +28,20 @@ namespace {
 QString unreadableText(LevelFault fault) {
   switch (fault) {
     case LevelFault::NotAFile:
-      return QStringLiteral(
-          "Op de plaats van %1 staat geen gewoon bestand maar bijvoorbeeld een "
-          "map of een pijp.");
+      return _(
+          "Where %1 should be there is no ordinary file but, for instance, a folder or a "
+          "pipe.");
     case LevelFault::Unreadable:
-      return QStringLiteral("%1 kan niet worden gelezen (geen leesrechten?).");
+      return _("%1 cannot be read (no permission to read?).");
     case LevelFault::LinkLoop:
-      return QStringLiteral("%1 is een symbolische koppeling die in een kring rondloopt.");
+      return _("%1 is a symbolic link that runs around in a circle.");
     default:
       return {};
   }
 }
 
 QString keptNotice() {
-  return QStringLiteral("Het oude bestand is niet veranderd.");
+  return _("The old file has not changed.");
 }
 
 // A symbolic link whose file is not there: saving would make a file wherever it points, maybe
@@ -49,8 +50,20 @@ QString danglingLinkText(const QString& path) {
   const QFileInfo info(path);
   if (!info.isSymLink() || info.exists())
     return {};
-  return QStringLiteral("%1 is een symbolische koppeling naar %2, en dat bestand bestaat niet.")
+  return QString(_("%1 is a symbolic link to %2, and that file does not exist."))
       .arg(info.fileName(), info.symLinkTarget());
+}
+
+// A level that cannot be saved as it was found: it opens empty, and says why.
+QString startsEmpty(const QString& why) {
+  // TRANSLATORS: %1 is a whole sentence saying what is wrong with the level's file.
+  return QString(_("%1 The level starts empty; saving can only be done once that is solved."))
+      .arg(why);
+}
+
+QString nothingSaved(const QString& why) {
+  // TRANSLATORS: %1 is a whole sentence saying why the level could not be saved.
+  return QString(_("%1 Nothing has been saved.")).arg(why);
 }
 
 QString systemText(int error) {
@@ -102,9 +115,7 @@ OpenedLevel openLevel(const QString& path) {
     opened.missing = true;
     if (const QString dangling = danglingLinkText(path); !dangling.isEmpty()) {
       opened.savable = false;
-      opened.message = dangling + QStringLiteral(
-                                      " Het level begint leeg; opslaan kan pas als dat is "
-                                      "opgelost.");
+      opened.message = startsEmpty(dangling);
     }
     return opened;
   }
@@ -117,49 +128,44 @@ OpenedLevel openLevel(const QString& path) {
     // Saving would put a file where the author may not expect one, or overwrite what could not
     // be read; neither happens unasked.
     opened.savable = false;
-    opened.message = unreadable.arg(name) +
-                     QStringLiteral(" Het level begint leeg; opslaan kan pas als dat is opgelost.");
+    opened.message = startsEmpty(unreadable.arg(name));
     return opened;
   }
   QStringList lines;
   if (!opened.fileProblems.empty()) {
     for (const LevelProblem& problem : opened.fileProblems) lines << problemText(problem);
-    lines << QStringLiteral(
-        "De editor toont de blokjes zoals het spel ze laadt; wat het spel "
-        "niet leest, gaat verloren als je opslaat.");
+    lines << _(
+        "The editor shows the bricks as the game loads them; what the game does not "
+        "read is lost when you save.");
   }
   if (opened.bricks.size() > kMaxLevelBricks) {
-    const QLocale dutch(QLocale::Dutch);
-    lines << QStringLiteral(
-                 "Het spel laadt niet meer dan %1 blokjes. De editor toont ze "
-                 "allemaal, zodat je kunt kiezen welke weg moeten.")
-                 .arg(dutch.toString(static_cast<qulonglong>(kMaxLevelBricks)));
+    const QLocale locale;
+    lines << QString(_("The game loads no more than %1 bricks. The editor shows them all, so "
+                       "that you can choose which ones must go."))
+                 .arg(locale.toString(static_cast<qulonglong>(kMaxLevelBricks)));
   }
   if (!lines.isEmpty()) {
-    opened.message =
-        QStringLiteral("%1 is geopend met %2 blokjes.\n\n%3")
-            .arg(name)
-            .arg(QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(opened.bricks.size())))
-            .arg(lines.join(QStringLiteral("\n\n")));
+    opened.message = QString(ngettext("%1 was opened with %2 brick.\n\n%3",
+                                      "%1 was opened with %2 bricks.\n\n%3", opened.bricks.size()))
+                         .arg(name)
+                         .arg(QLocale().toString(static_cast<qulonglong>(opened.bricks.size())))
+                         .arg(lines.join(QStringLiteral("\n\n")));
   }
   return opened;
 }
 
 QString saveLevel(const QString& path, std::span<const BrickRecord> bricks) {
   if (const QString dangling = danglingLinkText(path); !dangling.isEmpty())
-    return dangling + QStringLiteral(" Er is niets opgeslagen.");
+    return nothingSaved(dangling);
   // A symbolic link stays a link: what is saved is the file it names.
   const QFileInfo info(QFileInfo(path).exists() ? QFileInfo(path).canonicalFilePath() : path);
   const QString name = QFileInfo(path).fileName();
   if (info.exists() && !info.isFile()) {
-    return QStringLiteral(
-               "Op de plaats van %1 staat geen gewoon bestand maar bijvoorbeeld een "
-               "map of een pijp. Er is niets opgeslagen.")
-        .arg(name);
+    return nothingSaved(unreadableText(LevelFault::NotAFile).arg(name));
   }
   const QString folder = info.absolutePath();
   if (!QDir().mkpath(folder))
-    return QStringLiteral("De map %1 kan niet worden gemaakt. Er is niets opgeslagen.").arg(folder);
+    return nothingSaved(QString(_("The folder %1 cannot be made.")).arg(folder));
   struct stat old = {};
   const bool existed = ::stat(QFile::encodeName(info.filePath()).constData(), &old) == 0;
   QSaveFile file(info.filePath());
@@ -168,9 +174,9 @@ QString saveLevel(const QString& path, std::span<const BrickRecord> bricks) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     // The file itself is protected, though its folder takes new files: that is what to say.
     if (info.exists() && !info.isWritable()) {
-      return QStringLiteral("%1 is beveiligd tegen schrijven. Er is niets opgeslagen.").arg(name);
+      return nothingSaved(QString(_("%1 is protected against writing.")).arg(name));
     }
-    return QStringLiteral("In de map %1 kan %2 niet worden geschreven (geen schrijfrechten?). %3")
+    return QString(_("%2 cannot be written in the folder %1 (no permission to write?). %3"))
         .arg(folder, name, keptNotice());
   }
   const std::string text = formatLevel(bricks);
@@ -178,8 +184,7 @@ QString saveLevel(const QString& path, std::span<const BrickRecord> bricks) {
   if (const int error = writeWhole(file.handle(), text); error != 0) {
     file.cancelWriting();
     file.commit();
-    return QStringLiteral("Het opslaan van %1 is mislukt: %2. %3")
-        .arg(name, systemText(error), keptNotice());
+    return QString(_("Saving %1 failed: %2. %3")).arg(name, systemText(error), keptNotice());
   }
   // The new file takes the old one's place only as the same file: the same owner and group, and
   // no other names that would go on naming the old text. Otherwise the old file takes the text.
@@ -189,16 +194,14 @@ QString saveLevel(const QString& path, std::span<const BrickRecord> bricks) {
     file.cancelWriting();
     file.commit();
     if (const int error = writeInPlace(info.filePath(), text); error != 0) {
-      return QStringLiteral(
-                 "Het opslaan van %1 is mislukt: %2. Het bestand kan half geschreven "
-                 "zijn; de levels in de editor zijn niet veranderd.")
+      return QString(_("Saving %1 failed: %2. The file may be half written; the levels in the "
+                       "editor have not changed."))
           .arg(name, systemText(error));
     }
     return {};
   }
   if (!file.commit()) {
-    return QStringLiteral("Het opslaan van %1 is mislukt: %2. %3")
-        .arg(name, file.errorString(), keptNotice());
+    return QString(_("Saving %1 failed: %2. %3")).arg(name, file.errorString(), keptNotice());
   }
   return {};
 }

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "levels/level_limits.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -14,100 +15,107 @@ QString brick(std::size_t index) {
   return QString::number(index + 1);
 }
 
-// "blokjes 1, 2 en 10", with a count of the rest of a stack too high to name.
+QString count(std::size_t number) {
+  return QLocale().toString(static_cast<qulonglong>(number));
+}
+
+// "bricks 1, 2 and 10", with a count of the rest of a stack too high to name.
 QString overlappedBricks(const LevelProblem& problem) {
   const std::vector<std::size_t>& named = problem.overlapped;
   const std::size_t unnamed = problem.overlappedCount - named.size();
-  QString text =
-      problem.overlappedCount == 1 ? QStringLiteral("blokje ") : QStringLiteral("blokjes ");
+  QString list;
   for (std::size_t n = 0; n < named.size(); ++n) {
-    if (n > 0)
-      text += n + 1 == named.size() && unnamed == 0 ? QStringLiteral(" en ") : QStringLiteral(", ");
-    text += brick(named[n]);
+    if (n == 0)
+      list = brick(named[n]);
+    else if (n + 1 == named.size() && unnamed == 0)
+      list = QString(_("%1 and %2")).arg(list, brick(named[n]));
+    else
+      // TRANSLATORS: two or more brick numbers in a list, %2 added to those in %1.
+      list = QString(_("%1, %2")).arg(list, brick(named[n]));
   }
   if (unnamed > 0)
-    text += QStringLiteral(" en nog %1")
-                .arg(QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(unnamed)));
-  return text;
+    // TRANSLATORS: the brick numbers named, and how many more there are.
+    list = QString(_("%1 and %2 more")).arg(list, count(unnamed));
+  return QString(ngettext("brick %1", "bricks %1", problem.overlappedCount)).arg(list);
 }
 
 QString unreadable(LevelFault fault) {
   switch (fault) {
     case LevelFault::Missing:
-      return QStringLiteral("het bestand ontbreekt, dus het spel heeft hier een leeg level");
+      return _("the file is missing, so the game has an empty level here");
     case LevelFault::NotAFile:
-      return QStringLiteral("op de plaats van het bestand staat geen gewoon bestand");
+      return _("where the file should be there is no ordinary file");
     case LevelFault::LinkLoop:
-      return QStringLiteral("het bestand is een symbolische koppeling die in een kring rondloopt");
+      return _("the file is a symbolic link that runs around in a circle");
     default:
-      return QStringLiteral("het bestand kan niet worden gelezen");
+      return _("the file cannot be read");
   }
-}
-
-QString where(const LevelProblem& problem) {
-  if (problem.line == 0)
-    return {};
-  if (problem.column == 0)
-    return QStringLiteral("regel %1: ").arg(problem.line);
-  return QStringLiteral("regel %1, kolom %2: ").arg(problem.line).arg(problem.column);
 }
 
 QString what(const LevelProblem& problem) {
   switch (problem.kind) {
     case ProblemKind::Unreachable:
-      return QStringLiteral(
-                 "blokje %1 ligt waar de bal nooit komt; dit level is niet uit te "
-                 "spelen")
+      return QString(_("brick %1 lies where the ball never comes; this level cannot be finished"))
           .arg(brick(problem.brick));
     case ProblemKind::Overlap:
-      return QStringLiteral("blokje %1 overlapt %2")
+      return QString(_("brick %1 overlaps %2"))
           .arg(brick(problem.brick), overlappedBricks(problem));
     case ProblemKind::UnusualColour:
-      return QStringLiteral(
-                 "blokje %1 heeft een kleurcode buiten 1 tot 4; het spel geeft het dan het "
-                 "groene plaatje")
+      return QString(_("brick %1 has a colour code outside 1 to 4; the game then gives it the "
+                       "green picture"))
           .arg(brick(problem.brick));
     case ProblemKind::TooManyBricks:
-      return QStringLiteral("meer dan %1 blokjes: het spel laat blokje %2 en alle volgende weg")
-          .arg(QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(kMaxLevelBricks)),
-               brick(problem.brick));
+      return QString(_("more than %1 bricks: the game leaves out brick %2 and all that follow"))
+          .arg(count(kMaxLevelBricks), brick(problem.brick));
     case ProblemKind::NoBricks:
-      return QStringLiteral(
-          "het level heeft geen blokjes; het spel gaat meteen na de lancering naar het "
-          "volgende level");
+      return _(
+          "the level has no bricks; right after the launch the game goes on to the next "
+          "level");
     case ProblemKind::Misaligned:
-      return QStringLiteral(
-          "deze regel houdt geen drie waarden, dus schuiven de waarden door "
-          "naar het volgende blokje");
+      return _("this line does not hold three values, so the values shift on to the next brick");
     case ProblemKind::StoppedEarly:
-      return QStringLiteral(
-          "hier stopte het lezen bij een foute waarde; het spel laadt niets "
-          "van wat erna staat");
+      return _("reading stopped here at a wrong value; the game loads nothing of what follows");
     case ProblemKind::Unreadable:
       return unreadable(problem.fault);
   }
   return {};
 }
 
+// The problem with the place in the file it names, if any.
+QString placed(const LevelProblem& problem) {
+  if (problem.line == 0)
+    return what(problem);
+  if (problem.column == 0)
+    return QString(_("line %1: %2")).arg(QString::number(problem.line), what(problem));
+  return QString(_("line %1, column %2: %3"))
+      .arg(QString::number(problem.line), QString::number(problem.column), what(problem));
+}
+
 }  // namespace
 
 QString problemText(const LevelProblem& problem) {
-  const QString prefix = problem.severity == Severity::Error ? QStringLiteral("Fout, ")
-                                                             : QStringLiteral("Waarschuwing, ");
-  return prefix + where(problem) + what(problem) + '.';
+  return QString(problem.severity == Severity::Error ? _("Error, %1.") : _("Warning, %1."))
+      .arg(placed(problem));
 }
 
-QString moreText(ProblemKind kind, std::size_t count) {
-  const QString number = QLocale(QLocale::Dutch).toString(static_cast<qulonglong>(count));
+QString moreText(ProblemKind kind, std::size_t number) {
   switch (kind) {
     case ProblemKind::Unreachable:
-      return QStringLiteral("… en nog %1 blokjes waar de bal nooit komt.").arg(number);
+      return QString(ngettext("… and %1 more brick where the ball never comes.",
+                              "… and %1 more bricks where the ball never comes.", number))
+          .arg(count(number));
     case ProblemKind::Overlap:
-      return QStringLiteral("… en nog %1 blokjes die een ander overlappen.").arg(number);
+      return QString(ngettext("… and %1 more brick that overlaps another.",
+                              "… and %1 more bricks that overlap another.", number))
+          .arg(count(number));
     case ProblemKind::UnusualColour:
-      return QStringLiteral("… en nog %1 blokjes met een kleurcode buiten 1 tot 4.").arg(number);
+      return QString(ngettext("… and %1 more brick with a colour code outside 1 to 4.",
+                              "… and %1 more bricks with a colour code outside 1 to 4.", number))
+          .arg(count(number));
     default:
-      return QStringLiteral("… en nog %1 problemen van deze soort.").arg(number);
+      return QString(ngettext("… and %1 more problem of this kind.",
+                              "… and %1 more problems of this kind.", number))
+          .arg(count(number));
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "text/translation_markers.h"
+
 namespace korvelin::editor {
 
 RecoveryOffer::RecoveryOffer(const RecoveryStore& store, const LevelSet& levels)
@@ -32,10 +34,9 @@ RecoveryOffer::RecoveryOffer(const RecoveryStore& store, const LevelSet& levels)
     const KeptWork& work = files_[file].work();
     for (std::size_t level = 0; level < work.levels.size(); ++level) {
       if (!isNewest(file, level)) {
-        notes_ << QStringLiteral(
-                      "Van %1 is ook een oudere versie bewaard, uit een andere editor. "
-                      "Terugzetten neemt de nieuwste; de oudere blijft bewaard en wordt de "
-                      "volgende keer aangeboden.")
+        notes_ << QString(_("An older version of %1 was kept too, by another editor. Restoring "
+                            "takes the newest; the older one stays kept and is offered next "
+                            "time."))
                       .arg(QFileInfo(work.levels[level].path).fileName());
       }
     }

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "text/file_problem.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -48,9 +49,9 @@ QString ownedAloneProblem(const QString& folder, bool mend) {
   if (!S_ISDIR(status.st_mode))
     return reason(ENOTDIR);
   if (status.st_uid != ::geteuid())
-    return QStringLiteral("de map is van een andere gebruiker");
+    return _("the folder belongs to another user");
   if ((status.st_mode & 077) != 0 && (!mend || ::chmod(path.constData(), 0700) != 0))
-    return QStringLiteral("anderen kunnen in de map");
+    return _("others can get into the folder");
   return {};
 }
 
@@ -76,7 +77,7 @@ std::vector<RecoveryPlace> recoveryPlaces(const QString& dataFolder, const QStri
 
 QString preparePlace(const RecoveryPlace& place) {
   if (place.folder.isEmpty())
-    return QStringLiteral("HOME is niet gezet");
+    return _("HOME is not set");
   if (!place.ownedAlone)
     return makeFolders(place.folder);
   // Only the last part is made: the folder above belongs to the levels or the system.
@@ -94,7 +95,7 @@ bool isTrusted(const RecoveryPlace& place) {
 }
 
 QString placeName(const RecoveryPlace& place) {
-  return place.folder.isEmpty() ? QStringLiteral("de gegevensmap van de editor") : place.folder;
+  return place.folder.isEmpty() ? QString(_("the editor's data folder")) : place.folder;
 }
 
 }  // namespace korvelin::editor

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "text/error_line.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -84,12 +85,12 @@ std::vector<ClaimedFile> RecoveryStore::claim(const QString& levelFolder) const 
       return;  // its editor runs, or another offers it
     KeptWorkRead read = readKeptWork(path);
     if (read.verdict == Verdict::NotKeptWork) {
-      say(QStringLiteral("%1 is geen bewaard werk (%2) en is verwijderd").arg(path, read.problem));
+      say(QString(_("%1 is no kept work (%2) and was removed")).arg(path, read.problem));
       ClaimedFile(path, std::move(lock), std::move(read)).remove();
     } else if (read.verdict != Verdict::Work) {
-      say(QStringLiteral("%1 wordt niet teruggezet: %2").arg(path, read.problem));
+      say(QString(_("%1 is not restored: %2")).arg(path, read.problem));
     } else if (read.work.levels.empty()) {
-      say(QStringLiteral("%1 hield geen level dat nog te lezen was en is verwijderd. %2")
+      say(QString(_("%1 held no level that could still be read and was removed. %2"))
               .arg(path, read.notes.join(QLatin1Char(' '))));
       ClaimedFile(path, std::move(lock), std::move(read)).remove();
     } else {

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include "text/error_line.h"
+#include "text/translation_markers.h"
 
 namespace korvelin::editor {
 
@@ -86,19 +87,19 @@ bool WorkKeeper::keepNow() {
     ++writes_;
     settleAdopted();
     if (i > 0) {
-      say(QStringLiteral("niet-opgeslagen werk kan niet in %1 worden bewaard (%2); het staat nu "
-                         "in %3")
+      say(QString(_("unsaved work cannot be kept in %1 (%2); it is now in %3"))
               .arg(placeName(places[0]), reasons[0], places[i].folder));
     }
     tellTrouble({});
     return true;
   }
   QStringList where;
-  for (std::size_t i = 0; i < places.size(); ++i) where << placeName(places[i]) + ": " + reasons[i];
-  say(QStringLiteral("niet-opgeslagen werk van %1 kan nergens worden bewaard: %2")
+  for (std::size_t i = 0; i < places.size(); ++i)
+    where << QString(_("%1: %2")).arg(placeName(places[i]), reasons[i]);
+  say(QString(_("unsaved work of %1 cannot be kept anywhere: %2"))
           .arg(levelNames(work), where.join(QStringLiteral("; "))));
   reasons.removeDuplicates();
-  tellTrouble(QStringLiteral("%1 kan nergens worden bewaard: %2")
+  tellTrouble(QString(_("%1 cannot be kept anywhere: %2"))
                   .arg(levelNames(work), reasons.join(QStringLiteral("; "))));
   return false;
 }
