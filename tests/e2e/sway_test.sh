@@ -258,7 +258,8 @@ edit() {
   err=$out/$name-editor.err
   start_as_user env QT_QPA_PLATFORM="$platform" "$work/korvelin-editor" >/dev/null 2>"$err"
   editor=$started
-  local editor_title='Korvelin-levelbewerker$'
+  # Under the C locale of these sessions, and copied without its catalogue, the editor is English.
+  local editor_title='Korvelin level editor$'
   step "$name editor-opens" wait_until focused "$editor_title"
   shot "$name-9-editor"
   key F5
