@@ -8,14 +8,14 @@ namespace korvelin {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kEditorHelp =
     N_("Usage: korvelin-editor [FOLDER]\n"
        "Edits the levels of Korvelin in FOLDER: a program folder with Data/, or a folder\n"
        "holding the level files themselves (without FOLDER the game's own).\n"
        "  -h, --help     show this help\n"
        "  --version      show the version\n");
 
-constexpr option kLongOptions[] = {
+constexpr option kEditorOptions[] = {
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersionOption},
     {nullptr, 0, nullptr, 0},
@@ -25,11 +25,11 @@ constexpr option kLongOptions[] = {
 
 ParsedEditorOptions parseEditorOptions(const std::vector<std::string>& arguments) {
   std::string reason;
-  const std::optional<CommandLineWords> words = readCommandLine(arguments, kLongOptions, reason);
+  const std::optional<CommandLineWords> words = readCommandLine(arguments, kEditorOptions, reason);
   if (!words)
     return refused<EditorOptions>(Program::Editor, reason);
   if (words->endsAtOnce)
-    return answerAtOnce<EditorOptions>(Program::Editor, *words, _(kHelp));
+    return answerAtOnce<EditorOptions>(Program::Editor, *words, _(kEditorHelp));
   if (words->operands.size() > 1)
     return refused<EditorOptions>(Program::Editor, unexpectedArgument(words->operands.back()));
   EditorOptions options;

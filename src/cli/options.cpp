@@ -13,7 +13,7 @@ namespace korvelin {
 namespace {
 
 // Looked up when shown, so that the language is the one the program started in.
-constexpr const char* kHelp =
+constexpr const char* kGameHelp =
     N_("Usage: korvelin [OPTION]...\n"
        "Korvelin: clear the bricks away with a ball.\n"
        "\n"
@@ -50,7 +50,7 @@ enum OptionId : int {
   kPlayLevel,
 };
 
-constexpr option kLongOptions[] = {
+constexpr option kGameOptions[] = {
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersionOption},
     {"counts-per-second", required_argument, nullptr, kCountsPerSecond},
@@ -150,7 +150,7 @@ std::optional<std::string> take(Options& options, int id, const std::string& val
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
   std::string reason;
-  const std::optional<CommandLineWords> words = readCommandLine(arguments, kLongOptions, reason);
+  const std::optional<CommandLineWords> words = readCommandLine(arguments, kGameOptions, reason);
   if (!words)
     return refusedGame(reason);
 
@@ -164,7 +164,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
   if (words->operands.size() > (options.checkLevels ? 1 : 0))
     return refusedGame(unexpectedArgument(words->operands.back()));
   if (words->endsAtOnce)
-    return answerAtOnce<Options>(Program::Game, *words, _(kHelp));
+    return answerAtOnce<Options>(Program::Game, *words, _(kGameHelp));
   if (words->operands.size() == 1) {
     if (words->operands.front().empty())
       return refusedGame(_("--check-levels needs a folder name, not an empty word"));

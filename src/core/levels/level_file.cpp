@@ -18,7 +18,7 @@ namespace {
 
 // No honest number is this long; a longer value ends the load instead of filling memory.
 constexpr std::size_t kMaxValueLength = 64;
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kReadChunkSize = 64 * 1024;
 
 using Position = FilePlace;
 
@@ -198,7 +198,7 @@ std::string_view describe(LevelFault fault) {
 
 LevelRead readLevel(std::istream& in, std::size_t maxBricks) {
   LevelParser parser(maxBricks);
-  std::string chunk(kChunkSize, '\0');
+  std::string chunk(kReadChunkSize, '\0');
   bool first = true;
   while (in) {
     in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));

@@ -21,7 +21,7 @@ constexpr int kFirstKeyUp = kGameKeys.size();
 constexpr int kFirstMenu = 2 * kGameKeys.size();
 // Ten bytes carry any pass count, one more the input.
 constexpr std::size_t kMaxPackedSize = 11;
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kStorageChunkSize = 64 * 1024;
 
 int packedInput(const InputEvent& event) {
   if (event.kind == InputKind::Menu) {
@@ -56,8 +56,8 @@ void InputEvents::push_back(const InputEvent& event) {
     packed[length++] = static_cast<std::uint8_t>(delta | 0x80);
   }
   packed[length++] = static_cast<std::uint8_t>(packedInput(event));
-  if (chunks_.empty() || chunks_.back().size() + length > kChunkSize) {
-    chunks_.emplace_back().reserve(kChunkSize);
+  if (chunks_.empty() || chunks_.back().size() + length > kStorageChunkSize) {
+    chunks_.emplace_back().reserve(kStorageChunkSize);
   }
   chunks_.back().insert(chunks_.back().end(), packed.begin(), packed.begin() + length);
   lastPass_ = event.pass;
