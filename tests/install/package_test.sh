@@ -1,18 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Korvelin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Validates the desktop entries and metainfo, builds the Debian package, has Debian's checker
-# look it over, unpacks it into a temporary root and checks that the unpacked game holds and
-# finds its files, that its programs carry Debian's hardening and that its manual pages are
-# complete. DEBUG_PACKAGE (ON or OFF) says whether the build type makes debugging symbols, and
-# so whether a debug-symbol package must be made beside the package; HARDENED whether the build
-# uses Debian's hardening, as every build type the package is made from does.
-# Usage: package_test.sh BUILD_DIR SOURCE_DIR DEBUG_PACKAGE HARDENED
+# Validates the desktop entries and metainfo, then looks at the packages the source package
+# made (source_package_test.sh leaves them, lintian-clean, in BUILD_DIR/packages): what each
+# declares, that unpacked together they hold and find their files, that the programs carry
+# Debian's hardening, and that the manual pages are complete.
+# Usage: package_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 build=$1
 source=$2
-debug_package=$3
-hardened=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passes=0
@@ -39,35 +35,31 @@ for metainfo in "$source"/packaging/*.metainfo.xml; do
   check "metainfo $(basename "$metainfo")" appstreamcli validate --no-net "$metainfo"
 done
 
-(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1)
-deb=$(ls "$work"/package/korvelin_*.deb 2>/dev/null | head -1)
-check package-built test -f "$deb"
-[[ -f "$deb" ]] || { tail -20 "$work/cpack.log"; echo "$passes passed, $((failures)) failed"; exit 1; }
-debug=$(ls "$work"/package/korvelin-dbgsym_*.ddeb 2>/dev/null | head -1)
-if [[ $debug_package == ON ]]; then
-  check debug-symbol-package test -f "$debug"
-else
-  check no-empty-debug-symbol-package test -z "$debug"
+packages=$build/packages
+if ! ls "$packages"/*.changes >/dev/null 2>&1; then
+  echo "SKIP: no packages made here (source_package_test.sh makes them, as root)"
+  exit 77
 fi
-
-# Debian's checker: no error and no warning, for the game and its debug symbols. Its verdict
-# is shown whole, informational notes included.
-lintian_output=$(lintian --fail-on error,warning --display-info "$deb" ${debug:+"$debug"} 2>&1)
-lintian_status=$?
-grep -v 'running with root privileges' <<<"$lintian_output" | sed 's/^/     lintian: /'
-check lintian test "$lintian_status" -eq 0
-if [[ $hardened == ON ]]; then
-  check lintian-no-hardening-tag test -z "$(grep -E ' hardening-' <<<"$lintian_output")"
-fi
-check lintian-no-spelling-error test -z "$(grep -E ' spelling-error' <<<"$lintian_output")"
+deb=$(ls "$packages"/korvelin_*.deb 2>/dev/null | head -1)
+editor_deb=$(ls "$packages"/korvelin-editor_*.deb 2>/dev/null | head -1)
+check packages-made test -f "$deb" -a -f "$editor_deb"
+[[ -f $deb && -f $editor_deb ]] || { echo "$passes passed, $failures failed"; exit 1; }
+# The debugging symbols of both programs, apart.
+for program in korvelin korvelin-editor; do
+  check "debug-symbols $program" test -f "$(ls "$packages/$program"-dbgsym_*.*deb 2>/dev/null)"
+done
 
 info=$(dpkg-deb -I "$deb")
 check section-games grep -q '^ Section: games$' <<<"$info"
 check depends-fonts grep -qE '^ Depends: .*fonts-liberation2 \| fonts-liberation' <<<"$info"
 check depends-qt grep -qE '^ Depends: .*libqt6widgets6' <<<"$info"
+editor_info=$(dpkg-deb -I "$editor_deb")
+check editor-section-games grep -q '^ Section: games$' <<<"$editor_info"
+check editor-depends-on-the-game grep -qE '^ Depends: .*korvelin \(= 1\.0\)' <<<"$editor_info"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$editor_deb" "$root"
 game=$root/usr/games/korvelin
 data=usr/share/games/korvelin
 files=(
@@ -85,8 +77,10 @@ files=(
   usr/share/man/man6/korvelin-editor.6.gz
   usr/share/man/nl/man6/korvelin.6.gz
   usr/share/man/nl/man6/korvelin-editor.6.gz
+  usr/share/metainfo/example.telvex.Korvelin.Editor.metainfo.xml
   usr/share/doc/korvelin/copyright
   usr/share/doc/korvelin/changelog.gz
+  usr/share/doc/korvelin-editor/copyright
   usr/share/locale/nl/LC_MESSAGES/korvelin.mo
   $data/Beeld/clown.gif
 )
@@ -102,16 +96,14 @@ check program-stripped grep -q ', stripped' <<<"$(file -b "$game")"
 # builds its own packages with. Control-flow protection is not among them. The editor calls
 # memcpy, memset and memmove only with sizes unknown when it is compiled, which leave nothing to
 # fortify: the game, built with the same flags, shows that they are used.
-if [[ $hardened == ON ]]; then
-  for program in korvelin korvelin-editor; do
-    options=(--nocfprotection)
-    [[ $program == korvelin-editor ]] && options+=(--nofortify)
-    verdict=$(hardening-check "${options[@]}" "$root/usr/games/$program" 2>&1)
-    hardening_status=$?
-    sed 's/^/     hardening-check: /' <<<"$verdict"
-    check "hardened $program" test "$hardening_status" -eq 0
-  done
-fi
+for program in korvelin korvelin-editor; do
+  options=(--nocfprotection)
+  [[ $program == korvelin-editor ]] && options+=(--nofortify)
+  verdict=$(hardening-check "${options[@]}" "$root/usr/games/$program" 2>&1)
+  hardening_status=$?
+  sed 's/^/     hardening-check: /' <<<"$verdict"
+  check "hardened $program" test "$hardening_status" -eq 0
+done
 # The editor starts the game beside it for test play.
 check editor-runs test "$("$root/usr/games/korvelin-editor" --version 2>/dev/null)" = \
   "korvelin-editor 1.0"
