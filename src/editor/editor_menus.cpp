@@ -71,6 +71,12 @@ void EditorWindow::buildFileMenu() {
   connect(addAction(file, "mapOpenen", _("&Open folder…"), {QKeySequence::Open},
                     _("Edit the levels of another folder")),
           &QAction::triggered, this, &EditorWindow::askForFolder);
+  connect(addAction(file, "vorigNiveau", _("P&revious level"), {Qt::Key_PageUp},
+                    _("Edit the level before this one (from the first, the last)")),
+          &QAction::triggered, this, [this] { stepLevel(-1); });
+  connect(addAction(file, "volgendNiveau", _("Ne&xt level"), {Qt::Key_PageDown},
+                    _("Edit the level after this one (from the last, the first)")),
+          &QAction::triggered, this, [this] { stepLevel(1); });
   file->addSeparator();
   connect(addAction(file, "testspelen", _("&Test play"), {Qt::Key_F5},
                     _("Start the game with this level, even when it is not saved yet; F5 again "
@@ -284,7 +290,6 @@ void EditorWindow::buildToolBar() {
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
   levelChoice_ = new QComboBox(bar);
-  levelChoice_->setToolTip(_("Which level you are editing (series and level); * : not saved"));
   for (int series = 1; series <= kSeriesCount; ++series) {
     for (int level = 1; level <= kLevelsPerSeries; ++level)
       levelChoice_->addItem(QString(), QVariant::fromValue(QPoint(series, level)));
@@ -305,9 +310,11 @@ void EditorWindow::buildToolBar() {
   for (const BrickColour& colour : kBrickColours) bar->addAction(action(colourAction(colour.code)));
   bar->addSeparator();
 
-  const auto spin = [bar](const QString& label, int least, int value, const QString& tip) {
+  const auto spin = [bar](const char* name, const QString& label, int least, int value,
+                          const QString& tip) {
     auto* caption = new QLabel(label, bar);
     auto* box = new QSpinBox(bar);
+    box->setObjectName(QString::fromLatin1(name));
     // Up to two bricks' width: more is no grid and no gap.
     box->setRange(least, 900);
     box->setSuffix(QStringLiteral(" twips"));
@@ -319,23 +326,33 @@ void EditorWindow::buildToolBar() {
     bar->addWidget(box);
     return box;
   };
-  grid_ = spin(_(" G&rid: "), 1, placement_.grid,
+  grid_ = spin("raster", _(" G&rid: "), 1, placement_.grid,
                _("The step on which bricks fall (15 twips is one pixel); V: place freely"));
-  gap_ = spin(_(" Ga&p: "), 0, placement_.gap,
+  gap_ = spin("tussenruimte", _(" Ga&p: "), 0, placement_.gap,
               _("The space between the bricks you draw in one stroke"));
   connect(grid_, &QSpinBox::valueChanged, this, [this](int value) {
     placement_.grid = value;
     canvas_->setGrid(value);
   });
   connect(gap_, &QSpinBox::valueChanged, this, [this](int value) { placement_.gap = value; });
-  for (QSpinBox* box : {grid_, gap_})
-    connect(box, &QSpinBox::editingFinished, canvas_, qOverload<>(&QWidget::setFocus));
+  // A value counts once it is entered, so that Escape can still take back what was typed.
+  for (QSpinBox* box : {grid_, gap_}) box->setKeyboardTracking(false);
   // The keyboard reaches every button with Tab, not only the mouse.
   for (QAction* each : bar->actions()) {
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(each)))
       button->setFocusPolicy(Qt::TabFocus);
   }
   setTabOrder(problems_, levelChoice_);
+}
+
+void EditorWindow::watchFieldKeys() {
+  fieldKeys_ = new FieldKeys(*canvas_, this);
+  fieldKeys_->watch(&properties_->topField(), [this] { properties_->revertTyping(); });
+  fieldKeys_->watch(&properties_->leftField(), [this] { properties_->revertTyping(); });
+  fieldKeys_->watch(&properties_->colourField(), {});
+  fieldKeys_->watch(levelChoice_, {});
+  for (QSpinBox* box : {grid_, gap_})
+    fieldKeys_->watch(box, [box] { box->setValue(box->value()); });
 }
 
 void EditorWindow::buildStatusBar() {

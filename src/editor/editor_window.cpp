@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -88,6 +90,7 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
     keptTrouble_->setText(text);
     keptTrouble_->setVisible(!text.isEmpty());
   });
+  watchFieldKeys();
   setTabOrder(canvas_, &properties_->topField());
   setTabOrder(&properties_->topField(), &properties_->leftField());
   setTabOrder(&properties_->leftField(), &properties_->colourField());
@@ -146,6 +149,13 @@ void EditorWindow::chooseLevel(int series, int level) {
   tool_->cancel();
   shown_ = {series, level};
   showLevel();
+}
+
+void EditorWindow::stepLevel(int by) {
+  constexpr int kLevels = kSeriesCount * kLevelsPerSeries;
+  const int index = (shown_.series - 1) * kLevelsPerSeries + shown_.level - 1;
+  const int next = ((index + by) % kLevels + kLevels) % kLevels;
+  chooseLevel(next / kLevelsPerSeries + 1, next % kLevelsPerSeries + 1);
 }
 
 LevelSession& EditorWindow::openSession(LevelId id) {
@@ -416,10 +426,12 @@ void EditorWindow::tellIfRefused(const QString& refusal) {
 }
 
 void EditorWindow::updateTitle() {
-  setWindowTitle(QString(_("%1[*] (series %2, level %3) - Korvelin level editor"))
+  // The folder too: a save after "save the set in another folder" goes there.
+  setWindowTitle(QString(_("%1[*] (series %2, level %3) in %4 - Korvelin level editor"))
                      .arg(session().name())
                      .arg(shown_.series)
-                     .arg(shown_.level));
+                     .arg(shown_.level)
+                     .arg(QDir::toNativeSeparators(levels_->levelFolder())));
   setWindowModified(session().isModified());
 }
 
@@ -436,12 +448,17 @@ void EditorWindow::updateLevelChoice() {
       const LevelSession* opened = levels_->opened({series, level});
       const bool modified = opened && opened->isModified();
       levelChoice_->setItemText((series - 1) * kLevelsPerSeries + level - 1,
-                                QString(_("Series %1, level %2%3"))
+                                QString(_("Series %1, level %2: %3%4"))
                                     .arg(series)
                                     .arg(level)
-                                    .arg(modified ? QStringLiteral(" *") : QString()));
+                                    .arg(QFileInfo(levels_->pathOf({series, level})).fileName(),
+                                         modified ? QStringLiteral(" *") : QString()));
     }
   }
+  levelChoice_->setToolTip(
+      QString(_("Which level of %1 you are editing (series and level, file name); * : not saved; "
+                "Page Up and Page Down go to the previous and next level"))
+          .arg(QDir::toNativeSeparators(levels_->levelFolder())));
   levelChoice_->setCurrentIndex((shown_.series - 1) * kLevelsPerSeries + shown_.level - 1);
 }
 

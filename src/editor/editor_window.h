@@ -11,16 +11,17 @@
 #include "desktop/termination_signals.h"
 #include "editor/author_dialogs.h"
 #include "editor/draw_tool.h"
+#include "editor/field_keys.h"
 #include "editor/help_window.h"
 #include "editor/level_canvas.h"
+#include "editor/problem_list.h"
+#include "editor/properties_panel.h"
+#include "editor/select_tool.h"
+#include "editor/test_play.h"
 #include "editor_model/level_set.h"
 #include "editor_model/level_trace.h"
 #include "editor_model/placement.h"
-#include "editor/problem_list.h"
-#include "editor/properties_panel.h"
 #include "editor_model/recovery_store.h"
-#include "editor/select_tool.h"
-#include "editor/test_play.h"
 #include "editor_model/work_keeper.h"
 
 class QComboBox;
@@ -44,6 +45,8 @@ class EditorWindow : public QMainWindow {
 
   // Shows level `level` of `series` (1 to 3 each), just as it was left.
   void chooseLevel(int series, int level);
+  // The level `by` places further in the list of nine, round from the last to the first.
+  void stepLevel(int by);
   // Goes on with the levels of another folder, asking first about unsaved changes; false when
   // the author cancels.
   bool openFolder(const QString& folder);
@@ -89,6 +92,7 @@ class EditorWindow : public QMainWindow {
   void buildHelpMenu();
   void buildToolBar();
   void buildStatusBar();
+  void watchFieldKeys();
   QAction* addAction(QMenu* menu, const QString& name, const QString& text,
                      const QList<QKeySequence>& keys, const QString& tip);
   QAction* action(const QString& name) const;
@@ -151,6 +155,7 @@ class EditorWindow : public QMainWindow {
   QLabel* counts_ = nullptr;
   QLabel* problemCounts_ = nullptr;
   QLabel* keptTrouble_ = nullptr;
+  FieldKeys* fieldKeys_ = nullptr;
 };
 
 }  // namespace korvelin::editor

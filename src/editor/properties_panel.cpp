@@ -122,6 +122,12 @@ void PropertiesPanel::refresh() {
   colour_->setPlaceholderText(!oneCode ? _("various") : QString(_("code %1")).arg(code));
 }
 
+void PropertiesPanel::revertTyping() {
+  top_->setModified(false);
+  left_->setModified(false);
+  refresh();
+}
+
 void PropertiesPanel::placeTyped() {
   if (!document_ || document_->selectionSize() == 0 || !undo_.activeStack())
     return;

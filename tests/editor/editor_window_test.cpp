@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -491,6 +493,101 @@ class EditorWindowTest : public QObject {
     QCOMPARE(properties.colourField().currentIndex(), -1);
   }
 
+  // Catches a field that keeps the keyboard once the author is done with it: the next key meant
+  // for the playfield (a colour, Delete, Ctrl+Z) went into the field, and leaving it then moved
+  // every chosen brick to what that made of the number. Each field, ended each way, then the
+  // playfield's keys.
+  void fieldsGiveTheKeyboardBackToThePlayfield() {
+    folder_->writeLevel("480,495,1\r\n480,975,2\r\n");
+    enum class End { Return, Escape, Tab, Click };
+    const std::pair<const char*, End> ends[] = {
+        {"Return", End::Return}, {"Escape", End::Escape}, {"Tab", End::Tab}, {"click", End::Click}};
+    // A field, what is typed into it, and what shows that it was applied.
+    struct Field {
+      const char* name;
+      std::function<QWidget*(EditorWindow&)> widget;
+      const char* typed;
+      std::function<bool(EditorWindow&)> applied;
+    };
+    const auto box = [](const char* name) {
+      return
+          [name](EditorWindow& w) { return static_cast<QWidget*>(w.findChild<QSpinBox*>(name)); };
+    };
+    const Field fields[] = {
+        {"Top", [](EditorWindow& w) { return &w.properties().topField(); }, "1020",
+         [](EditorWindow& w) { return w.document().bricks()[1].Top == 1020.0f; }},
+        {"Left", [](EditorWindow& w) { return &w.properties().leftField(); }, "1455",
+         [](EditorWindow& w) { return w.document().bricks()[1].Left == 1935.0f; }},
+        {"Colour", [](EditorWindow& w) { return &w.properties().colourField(); }, "", {}},
+        {"Grid", box("raster"), "90",
+         [](EditorWindow& w) { return w.findChild<QSpinBox*>("raster")->value() == 90; }},
+        {"Gap", box("tussenruimte"), "45",
+         [](EditorWindow& w) { return w.findChild<QSpinBox*>("tussenruimte")->value() == 45; }},
+    };
+    for (const Field& field : fields) {
+      for (const auto& [endName, end] : ends) {
+        const QByteArray name = QByteArray(field.name) + " ended with " + endName;
+        auto window = open();
+        window->resize(1280, 800);
+        key(*window, Qt::Key_A, Qt::ControlModifier);
+        QWidget* widget = field.widget(*window);
+        // As Tab enters it: its text chosen, to be typed over.
+        widget->setFocus(Qt::TabFocusReason);
+        if (*field.typed)
+          QTest::keyClicks(widget, field.typed);
+        // A letter is no part of a number: it chooses the select tool, and the field stays as
+        // typed.
+        QTest::keyClick(widget, Qt::Key_S);
+        QVERIFY2(action(*window, "gereedschapKiezen")->isChecked(), name);
+        switch (end) {
+          case End::Return:
+          case End::Escape:
+            QTest::keyClick(widget, end == End::Return ? Qt::Key_Return : Qt::Key_Escape);
+            break;
+          case End::Tab:
+            QTest::keyClick(widget, Qt::Key_Tab);
+            break;
+          case End::Click:
+            QTest::mouseClick(&window->canvas(), Qt::MiddleButton, {}, pixel(*window, 6000, 5000));
+            break;
+        }
+        if (field.applied)
+          QVERIFY2(field.applied(*window) == (end != End::Escape), name);
+        QWidget* now = QApplication::focusWidget();
+        // Tab goes on along the tab order, the other ways back to the playfield.
+        QVERIFY2(end == End::Tab ? now != widget : now == &window->canvas(), name);
+        const std::size_t bricks = window->document().size();
+        const bool typingField = qobject_cast<QLineEdit*>(now) || qobject_cast<QSpinBox*>(now);
+        // A digit is a colour, unless Tab took the author into the next number field.
+        if (!typingField) {
+          QTest::keyClick(now, Qt::Key_3);
+          QVERIFY2(action(*window, "kleur3")->isChecked(), name);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QVERIFY2(window->document().size() == 0, name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(window->document().size() == bricks, name);
+      }
+    }
+  }
+
+  // Catches levels reached only through the list, which named no file nor folder: Page Down
+  // and Page Up step through the nine, round at either end, and the list and the title say
+  // which file of which folder is edited.
+  void pageKeysStepThroughTheLevelsNamedByTheirFiles() {
+    auto window = open();
+    auto* list = window->findChild<QToolBar*>("werkbalk")->findChild<QComboBox*>();
+    QCOMPARE(list->currentText(), QString("Reeks 1, level 1: morvLevel11"));
+    QVERIFY(window->windowTitle().contains(QDir::toNativeSeparators(levelFolder())));
+    key(*window, Qt::Key_PageUp);
+    QVERIFY(window->windowTitle().startsWith("morvLevel33"));
+    key(*window, Qt::Key_PageDown);
+    key(*window, Qt::Key_PageDown);
+    QVERIFY(window->windowTitle().startsWith("morvLevel12"));
+    QCOMPARE(list->currentText(), QString("Reeks 1, level 2: morvLevel12"));
+    QCOMPARE(QApplication::focusWidget(), &window->canvas());
+  }
+
   // Catches switching level throwing the undo history away: each level keeps its own while the
   // editor runs, and closing asks once about every level with unsaved changes.
   void eachLevelKeepsItsHistoryAndClosingAsksOnce() {
@@ -709,8 +806,10 @@ class EditorWindowTest : public QObject {
     key(*window, Qt::Key_F1);
     QVERIFY(window->helpWindow() && window->helpWindow()->isVisible());
     const QString help = window->helpWindow()->text();
-    for (const char* wanted : {"Tekenen", "Symmetrisch tekenen", "Ctrl+Y", "Shift+X", "Ctrl+M",
-                               "Top,Left,kleur", "overlapt", "geen blokjes", "Testspelen"})
+    for (const char* wanted :
+         {"Tekenen", "Symmetrisch tekenen", "Ctrl+Y", "Shift+X", "Ctrl+M", "Top,Left,kleur",
+          "overlapt", "geen blokjes", "Testspelen", "Escape", "F10", "Alt", "PgDown",
+          "geven ze het toetsenbord terug", "Shift+F5 stopt het testspel vanuit het venster"})
       QVERIFY2(help.contains(wanted), wanted);
   }
 
