@@ -124,9 +124,9 @@ void EditorWindow::buildEditMenu() {
                     _("Add the bricks of the clipboard, at the mouse when it is on the playfield")),
           &QAction::triggered, this, &EditorWindow::paste);
   connect(addAction(edit, "dupliceren", _("&Duplicate"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                    _("Add a copy of the chosen bricks one brick lower")),
+                    _("Add a copy of the chosen bricks one row of the grid lower")),
           &QAction::triggered, this,
-          [this] { tellIfRefused(duplicateSelection(document(), undoStack())); });
+          [this] { tellIfRefused(duplicateSelection(document(), undoStack(), placement_)); });
   connect(addAction(edit, "verwijderen", _("De&lete"), {QKeySequence::Delete},
                     _("Take the chosen bricks away")),
           &QAction::triggered, this, [this] { deleteSelection(document(), undoStack()); });
@@ -203,11 +203,11 @@ void EditorWindow::buildNudgeMenu(QMenu* edit) {
                   {QKeySequence(Qt::SHIFT | n.key)}, _("Move the chosen bricks by one grid step"));
     connect(pixel, &QAction::triggered, this, [this, n] {
       moveSelection(document(), undoStack(), n.dx * kNudgeStep, n.dy * kNudgeStep,
-                    placement_.symmetric);
+                    placement_.symmetry);
     });
     connect(step, &QAction::triggered, this, [this, n] {
-      moveSelection(document(), undoStack(), n.dx * placement_.grid, n.dy * placement_.grid,
-                    placement_.symmetric);
+      moveSelection(document(), undoStack(), n.dx * placement_.across, n.dy * placement_.down,
+                    placement_.symmetry);
     });
   }
 }
@@ -231,13 +231,38 @@ void EditorWindow::buildToolMenu() {
   symmetric->setIconText(_("Symmetric"));
   symmetric->setCheckable(true);
   connect(symmetric, &QAction::toggled, this, [this](bool on) {
-    placement_.symmetric = on;
-    canvas_->setSymmetric(on);
+    placement_.symmetry.leftRight = on;
+    canvas_->setSymmetry(placement_.symmetry);
+  });
+  QAction* upDown = addAction(tools, "symmetrischBovenOnder", _("Draw symmetrically top ↔ &bottom"),
+                              {QKeySequence(Qt::SHIFT | Qt::Key_M)},
+                              _("Every brick you draw or move takes its mirror image about the "
+                                "middle of the rows along (with M too: all four)"));
+  upDown->setIconText(_("Top ↔ bottom"));
+  upDown->setCheckable(true);
+  connect(upDown, &QAction::toggled, this, [this](bool on) {
+    placement_.symmetry.upDown = on;
+    canvas_->setSymmetry(placement_.symmetry);
   });
   QAction* free = addAction(tools, "vrijPlaatsen", _("Place &freely"), {Qt::Key_V},
                             _("Put bricks on whole twips instead of on the grid"));
   free->setCheckable(true);
-  connect(free, &QAction::toggled, this, [this](bool on) { placement_.free = on; });
+  connect(free, &QAction::toggled, this, [this](bool on) {
+    placement_.free = on;
+    canvas_->update();
+  });
+  connect(addAction(tools, "rasterDoorKeuze", _("Grid &through the chosen brick"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                    _("Lay the grid so that the chosen brick lies on it, for a level whose bricks "
+                      "lie off the game's own grid")),
+          &QAction::triggered, this, [this] {
+            const std::vector<std::size_t> chosen = document().selection();
+            if (chosen.empty())
+              return;
+            const BrickRecord& brick = document().bricks()[chosen.front()];
+            placement_.origin = {brick.Top, brick.Left};
+            showGrid();
+          });
 }
 
 void EditorWindow::buildViewMenu() {
@@ -253,8 +278,9 @@ void EditorWindow::buildViewMenu() {
                     _("The whole playfield in the window")),
           &QAction::triggered, canvas_, &LevelCanvas::fitView);
   view->addSeparator();
-  QAction* grid = addAction(view, "rasterTonen", _("Show &grid"), {Qt::Key_G},
-                            _("Show the grid and the middle of the playfield"));
+  QAction* grid =
+      addAction(view, "rasterTonen", _("Show &grid"), {Qt::Key_G},
+                _("Show the places the bricks snap to and the middle of the playfield"));
   grid->setCheckable(true);
   grid->setChecked(true);
   connect(grid, &QAction::toggled, canvas_, &LevelCanvas::setGridShown);
@@ -310,13 +336,12 @@ void EditorWindow::buildToolBar() {
   for (const BrickColour& colour : kBrickColours) bar->addAction(action(colourAction(colour.code)));
   bar->addSeparator();
 
-  const auto spin = [bar](const char* name, const QString& label, int least, int value,
-                          const QString& tip) {
+  const auto spin = [bar](const char* name, const QString& label, int value, const QString& tip) {
     auto* caption = new QLabel(label, bar);
     auto* box = new QSpinBox(bar);
     box->setObjectName(QString::fromLatin1(name));
-    // Up to two bricks' width: more is no grid and no gap.
-    box->setRange(least, 900);
+    // Up to two bricks' width: more is no grid.
+    box->setRange(1, 900);
     box->setSuffix(QStringLiteral(" twips"));
     box->setValue(value);
     box->setToolTip(tip);
@@ -324,19 +349,24 @@ void EditorWindow::buildToolBar() {
     caption->setBuddy(box);
     bar->addWidget(caption);
     bar->addWidget(box);
+    // A value counts once it is entered, so that Escape can still take back what was typed.
+    box->setKeyboardTracking(false);
     return box;
   };
-  grid_ = spin("raster", _(" G&rid: "), 1, placement_.grid,
-               _("The step on which bricks fall (15 twips is one pixel); V: place freely"));
-  gap_ = spin("tussenruimte", _(" Ga&p: "), 0, placement_.gap,
-              _("The space between the bricks you draw in one stroke"));
-  connect(grid_, &QSpinBox::valueChanged, this, [this](int value) {
-    placement_.grid = value;
-    canvas_->setGrid(value);
+  across_ = spin("rasterBreed", _(" G&rid across: "), placement_.across,
+                 _("The grid's step from left to right: 480 twips is a brick and the game's gap "
+                   "of 30 (15 twips is one pixel); V: place freely"));
+  down_ = spin("rasterHoog", _(" d&own: "), placement_.down,
+               _("The grid's step from top to bottom: 270 twips is a brick and the game's gap of "
+                 "45"));
+  connect(across_, &QSpinBox::valueChanged, this, [this](int value) {
+    placement_.across = value;
+    showGrid();
   });
-  connect(gap_, &QSpinBox::valueChanged, this, [this](int value) { placement_.gap = value; });
-  // A value counts once it is entered, so that Escape can still take back what was typed.
-  for (QSpinBox* box : {grid_, gap_}) box->setKeyboardTracking(false);
+  connect(down_, &QSpinBox::valueChanged, this, [this](int value) {
+    placement_.down = value;
+    showGrid();
+  });
   // The keyboard reaches every button with Tab, not only the mouse.
   for (QAction* each : bar->actions()) {
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(each)))
@@ -351,7 +381,7 @@ void EditorWindow::watchFieldKeys() {
   fieldKeys_->watch(&properties_->leftField(), [this] { properties_->revertTyping(); });
   fieldKeys_->watch(&properties_->colourField(), {});
   fieldKeys_->watch(levelChoice_, {});
-  for (QSpinBox* box : {grid_, gap_})
+  for (QSpinBox* box : {across_, down_})
     fieldKeys_->watch(box, [box] { box->setValue(box->value()); });
 }
 
@@ -360,13 +390,16 @@ void EditorWindow::buildStatusBar() {
   zoom_ = new QLabel(_("zoom 100%"), this);
   counts_ = new QLabel(this);
   problemCounts_ = new QLabel(this);
-  pointer_->setToolTip(_("The place of the mouse in twips (left, top)"));
+  pointer_->setToolTip(
+      _("Where a brick put down at the mouse lies, in twips, as the level file writes it: Top, "
+        "Left"));
   statusBar()->addPermanentWidget(problemCounts_);
   statusBar()->addPermanentWidget(counts_);
   statusBar()->addPermanentWidget(zoom_);
   statusBar()->addPermanentWidget(pointer_);
   connect(canvas_, &LevelCanvas::pointerMoved, this, [this](QPointF twips) {
-    pointer_->setText(QStringLiteral("%1, %2").arg(qRound(twips.x())).arg(qRound(twips.y())));
+    const BrickPlace place = placeCentredOn(twips, placement_);
+    pointer_->setText(QString(_("Top %1, Left %2")).arg(place.Top).arg(place.Left));
   });
   connect(canvas_, &LevelCanvas::zoomChanged, this,
           [this](double zoom) { zoom_->setText(QString(_("zoom %1%")).arg(qRound(zoom * 100))); });

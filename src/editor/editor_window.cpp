@@ -392,6 +392,11 @@ void EditorWindow::chooseTool(CanvasTool* tool) {
 void EditorWindow::pickColour(int code) {
   placement_.colourCode = code;
   action(colourAction(code))->setChecked(true);
+  canvas_->update();  // the ghost takes the colour
+}
+
+void EditorWindow::showGrid() {
+  canvas_->setGrid(placement_.pitch(), placement_.origin);
 }
 
 void EditorWindow::paste() {

@@ -116,6 +116,8 @@ class EditorWindow : public QMainWindow {
   KeptWork unsavedWork() const;
   void chooseTool(CanvasTool* tool);
   void pickColour(int code);
+  // The grid of the placement on the canvas.
+  void showGrid();
   void paste();
   void tellIfRefused(const QString& refusal);
   void updateTitle();
@@ -148,8 +150,8 @@ class EditorWindow : public QMainWindow {
   std::shared_ptr<TerminationSignals> termination_;
   QPointer<HelpWindow> help_;
   QComboBox* levelChoice_ = nullptr;
-  QSpinBox* grid_ = nullptr;
-  QSpinBox* gap_ = nullptr;
+  QSpinBox* across_ = nullptr;
+  QSpinBox* down_ = nullptr;
   QLabel* pointer_ = nullptr;
   QLabel* zoom_ = nullptr;
   QLabel* counts_ = nullptr;

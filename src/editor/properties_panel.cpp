@@ -143,7 +143,7 @@ void PropertiesPanel::placeTyped() {
   const double dx = *left - from.Left;
   const double dy = *top - from.Top;
   if (dx != 0 || dy != 0)
-    moveSelection(*document_, *undo_.activeStack(), dx, dy, placement_.symmetric);
+    moveSelection(*document_, *undo_.activeStack(), dx, dy, placement_.symmetry);
 }
 
 void PropertiesPanel::colourChosen(int index) {

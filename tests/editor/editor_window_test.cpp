@@ -236,18 +236,19 @@ class EditorWindowTest : public QObject {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_->dir.filePath("run")));
   }
-  // A click on an empty place adds a brick centred on it and snapped to the grid; Ctrl+Z takes
-  // it away and the title's unsaved mark goes with it; Ctrl+Y and Ctrl+Shift+Z redo.
+  // A click on an empty place adds a brick centred on it and snapped to the game's own grid
+  // (Left 495 + 480 k, Top 480 + 270 k); Ctrl+Z takes it away and the title's unsaved mark goes
+  // with it; Ctrl+Y and Ctrl+Shift+Z redo.
   void clickAddsABrickOnTheGridAndUndoTakesItAway() {
     auto window = open();
     QVERIFY(!window->isWindowModified());
     key(*window, Qt::Key_3);
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {},
-                      pixel(*window, 3010 + 225, 2990 + 112));
+                      pixel(*window, 2895 + 225 + 100, 2910 + 112 - 60));
     QCOMPARE(window->document().size(), 1u);
     const BrickRecord brick = window->document().bricks()[0];
-    QCOMPARE(brick.Left, 3000.0f);
-    QCOMPARE(brick.Top, 3000.0f);
+    QCOMPARE(brick.Left, 2895.0f);
+    QCOMPARE(brick.Top, 2910.0f);
     QCOMPARE(brick.code, 3.0);
     QVERIFY(window->isWindowModified());
     QVERIFY(window->windowTitle().contains("morvLevel11"));
@@ -267,7 +268,7 @@ class EditorWindowTest : public QObject {
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {},
                       pixel(*window, 6000 + 225, 1000 + 112));
     const BrickRecord free = window->document().bricks()[1];
-    QVERIFY(std::fmod(free.Left, 75.0f) != 0 || std::fmod(free.Top, 75.0f) != 0);
+    QVERIFY(std::fmod(free.Left - 495, 480.0f) != 0 || std::fmod(free.Top - 480, 270.0f) != 0);
     QCOMPARE(free.Left, std::round(free.Left));
   }
 
@@ -276,7 +277,7 @@ class EditorWindowTest : public QObject {
   // stroke back.
   void aStrokePaintsARowAndSymmetricDrawingItsMirror() {
     auto window = open();
-    drag(*window, {975 + 225, 600 + 112}, {975 + 9 * 480 + 225, 600 + 112}, 20);
+    drag(*window, {975 + 225, 480 + 112}, {975 + 9 * 480 + 225, 480 + 112}, 20);
     std::vector<float> wanted;
     for (int i = 0; i < 10; ++i) wanted.push_back(975.0f + 480 * i);
     QCOMPARE(lefts(*window), wanted);
@@ -286,20 +287,91 @@ class EditorWindowTest : public QObject {
 
     key(*window, Qt::Key_M);
     key(*window, Qt::Key_4);
-    drag(*window, {5775 + 225, 1500 + 112}, {975 + 225, 1500 + 112}, 30);
+    drag(*window, {5775 + 225, 1560 + 112}, {975 + 225, 1560 + 112}, 30);
     std::vector<float> row = lefts(*window);
     std::sort(row.begin(), row.end());
     wanted.clear();
     for (int i = 0; i <= 20; ++i) wanted.push_back(975.0f + 480 * i);
     QCOMPARE(row, wanted);
     for (const BrickRecord& brick : window->document().bricks()) {
-      QCOMPARE(brick.Top, 1500.0f);
+      QCOMPARE(brick.Top, 1560.0f);
       QCOMPARE(brick.code, 4.0);
     }
     // The stroke is one step, and took the place of the one undone.
     QCOMPARE(window->undoStack().count(), 1);
     // The whole stroke is chosen, ready for a colour or a move.
     QCOMPARE(window->document().selectionSize(), 21u);
+  }
+
+  // Catches placing by arithmetic: the grid is the game's own spacing, drawn where the bricks
+  // snap, with its steps across and down set apart; before the click a ghost in the chosen colour
+  // (with its mirror image in symmetric drawing) shows where the brick lands, and the status bar
+  // says its Top and Left in the file's order.
+  void theGridIsTheLevelsSpacingAndAGhostShowsWhereAClickLands() {
+    folder_->writeLevel("600,500,2\r\n");
+    auto window = open();
+    // Wide enough for the whole tool bar, whose fields a narrower window folds away.
+    window->resize(1280, 800);
+    LevelCanvas& canvas = window->canvas();
+    // Close enough that the gaps between the places are several pixels wide.
+    for (int i = 0; i < 6; ++i) key(*window, Qt::Key_Plus, Qt::ControlModifier);
+    const QImage drawn = canvas.grab().toImage();
+    const auto at = [&](double left, double top) {
+      return drawn.pixelColor(canvas.scale().point(left, top).toPoint());
+    };
+    // A place a brick snaps to is outlined; the middle of the gap beside it is the bare field.
+    // The outline's left side lies on the place's Left, to the pixel: the one before is bare.
+    const QPoint edge = canvas.scale().point(5295, 4260 + 100).toPoint();
+    QVERIFY(drawn.pixelColor(edge) != QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(edge - QPoint(2, 0)), QColor(Qt::black));
+    QCOMPARE(at(5295 + 465, 4260 + 100), QColor(Qt::black));
+    QCOMPARE(at(5295 + 200, 4260 + 247), QColor(Qt::black));
+    key(*window, Qt::Key_0, Qt::ControlModifier);
+
+    const auto status = [&] {
+      QStringList texts;
+      for (QLabel* label : window->statusBar()->findChildren<QLabel*>()) texts << label->text();
+      return texts.join('|');
+    };
+    key(*window, Qt::Key_3);
+    QTest::mouseMove(&canvas, pixel(*window, 4815 + 225 + 90, 2640 + 112 - 50));
+    QCOMPARE(canvas.ghost().size(), 1u);
+    QCOMPARE(canvas.ghost()[0].Left, 4815.0f);
+    QCOMPARE(canvas.ghost()[0].Top, 2640.0f);
+    QCOMPARE(canvas.ghost()[0].code, 3.0);
+    QVERIFY2(status().contains("Top 2640, Left 4815"), qPrintable(status()));
+    key(*window, Qt::Key_M);
+    QCOMPARE(canvas.ghost().size(), 2u);
+    QCOMPARE(canvas.ghost()[1].Left, 11550.0f - 4815);
+    QTest::mouseClick(&canvas, Qt::LeftButton, {},
+                      pixel(*window, 4815 + 225 + 90, 2640 + 112 - 50));
+    QCOMPARE(window->document().size(), 3u);
+    QCOMPARE(window->document().bricks()[1].Left, 4815.0f);
+    // Over a brick a press takes hold of it: no ghost.
+    QVERIFY(canvas.ghost().empty());
+    key(*window, Qt::Key_M);
+
+    // The steps across and down apart, each entered with Return.
+    for (const auto& [name, value] :
+         {std::pair{"rasterBreed", "75"}, std::pair{"rasterHoog", "90"}}) {
+      auto* box = window->findChild<QSpinBox*>(name);
+      box->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(box, value);
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+    QTest::mouseClick(&canvas, Qt::LeftButton, {},
+                      pixel(*window, 495 + 75 * 40 + 225 + 20, 480 + 90 * 30 + 112 - 20));
+    QCOMPARE(window->document().bricks().back().Left, 495.0f + 75 * 40);
+    QCOMPARE(window->document().bricks().back().Top, 480.0f + 90 * 30);
+    // Ctrl+G lays the grid through the chosen brick, for a level off the game's own grid.
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, pixel(*window, 700, 700));
+    key(*window, Qt::Key_G, Qt::ControlModifier);
+    QTest::mouseMove(&canvas, pixel(*window, 500 + 75 * 60 + 225 + 20, 600 + 90 * 50 + 112 + 20));
+    QCOMPARE(canvas.ghost().size(), 1u);
+    QCOMPARE(canvas.ghost()[0].Left, 500.0f + 75 * 60);
+    QCOMPARE(canvas.ghost()[0].Top, 600.0f + 90 * 50);
+    key(*window, Qt::Key_S);
+    QVERIFY(canvas.ghost().empty());
   }
 
   // Catches a near miss that adds a brick: the select tool (S) never adds, a click on an empty
@@ -331,19 +403,19 @@ class EditorWindowTest : public QObject {
     // The dragged bricks were drawn once, before the drag, and shifted since.
     QCOMPARE(window->canvas().brickDrawings(), drawings);
     // The brick taken hold of lands on the grid, the other keeps its distance to it.
-    QCOMPARE(document.bricks()[2].Left, 2475.0f);
-    QCOMPARE(document.bricks()[2].Top, 2625.0f);
-    QCOMPARE(document.bricks()[0].Left, 495.0f + 1020);
+    QCOMPARE(document.bricks()[2].Left, 2415.0f);
+    QCOMPARE(document.bricks()[2].Top, 2640.0f);
+    QCOMPARE(document.bricks()[0].Left, 495.0f + 960);
     QCOMPARE(document.bricks()[1].Left, 975.0f);
     QCOMPARE(window->undoStack().count(), 1);
 
     // Escape calls off a drag: the bricks go back and there is nothing more to undo.
     QTest::mousePress(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 2600, 2700));
     QTest::mouseMove(&window->canvas(), pixel(*window, 3600, 2700));
-    QCOMPARE(document.bricks()[2].Left, 3450.0f);
+    QCOMPARE(document.bricks()[2].Left, 3375.0f);
     key(*window, Qt::Key_Escape);
     QTest::mouseRelease(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3600, 2700));
-    QCOMPARE(document.bricks()[2].Left, 2475.0f);
+    QCOMPARE(document.bricks()[2].Left, 2415.0f);
     QCOMPARE(window->undoStack().count(), 1);
 
     action(*window, "ongedaan")->trigger();
@@ -371,7 +443,7 @@ class EditorWindowTest : public QObject {
     key(*window, Qt::Key_Right);
     QCOMPARE(document.bricks()[0].Left, 510.0f);
     key(*window, Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(document.bricks()[1].Top, 675.0f);
+    QCOMPARE(document.bricks()[1].Top, 870.0f);
     key(*window, Qt::Key_4);
     key(*window, Qt::Key_K);
     QCOMPARE(document.bricks()[0].code, 4.0);
@@ -385,13 +457,14 @@ class EditorWindowTest : public QObject {
     QCOMPARE(document.size(), 5u);
     QCOMPARE(document.selection(), (std::vector<std::size_t>{3, 4}));
     // The pair (930 by 225 twips) is centred on the mouse, snapped to the grid.
-    const float top = std::round((mouse->y() - 112.5f) / 75) * 75;
-    QCOMPARE(document.bricks()[3].Left, std::round((mouse->x() - 465) / 75) * 75);
+    const float top = 480 + std::round((mouse->y() - 112.5f - 480) / 270) * 270;
+    QCOMPARE(document.bricks()[3].Left, 495 + std::round((mouse->x() - 465 - 495) / 480) * 480);
     QCOMPARE(document.bricks()[3].Top, top);
     QCOMPARE(document.bricks()[4].Left - document.bricks()[3].Left, 480.0f);
     key(*window, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(document.size(), 7u);
-    QCOMPARE(document.bricks()[5].Top, top + 225);
+    // Ctrl+D: one row of the grid lower.
+    QCOMPARE(document.bricks()[5].Top, top + 270);
 
     key(*window, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(document.selectionSize(), 7u);
@@ -519,10 +592,10 @@ class EditorWindowTest : public QObject {
         {"Left", [](EditorWindow& w) { return &w.properties().leftField(); }, "1455",
          [](EditorWindow& w) { return w.document().bricks()[1].Left == 1935.0f; }},
         {"Colour", [](EditorWindow& w) { return &w.properties().colourField(); }, "", {}},
-        {"Grid", box("raster"), "90",
-         [](EditorWindow& w) { return w.findChild<QSpinBox*>("raster")->value() == 90; }},
-        {"Gap", box("tussenruimte"), "45",
-         [](EditorWindow& w) { return w.findChild<QSpinBox*>("tussenruimte")->value() == 45; }},
+        {"Grid across", box("rasterBreed"), "90",
+         [](EditorWindow& w) { return w.findChild<QSpinBox*>("rasterBreed")->value() == 90; }},
+        {"Grid down", box("rasterHoog"), "45",
+         [](EditorWindow& w) { return w.findChild<QSpinBox*>("rasterHoog")->value() == 45; }},
     };
     for (const Field& field : fields) {
       for (const auto& [endName, end] : ends) {
@@ -821,9 +894,9 @@ class EditorWindowTest : public QObject {
     window->resize(1280, 800);
     key(*window, Qt::Key_Insert);
     key(*window, Qt::Key_Insert);
-    QCOMPARE(lefts(*window), (std::vector<float>{525, 1005}));
+    QCOMPARE(lefts(*window), (std::vector<float>{495, 975}));
     key(*window, Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(lefts(*window), (std::vector<float>{525, 1080}));
+    QCOMPARE(lefts(*window), (std::vector<float>{495, 1455}));
 
     auto* bar = window->findChild<QToolBar*>("werkbalk");
     QSet<QWidget*> reached;
