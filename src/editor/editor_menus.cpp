@@ -216,6 +216,8 @@ void EditorWindow::buildToolMenu() {
   QMenu* tools = menuBar()->addMenu(_("T&ools"));
   auto* group = new QActionGroup(this);
   const std::pair<const char*, CanvasTool*> choices[] = {{"gereedschapTekenen", &drawTool_},
+                                                         {"gereedschapRechthoek", &rectangleTool_},
+                                                         {"gereedschapLijn", &lineTool_},
                                                          {"gereedschapKiezen", &selectTool_}};
   for (const auto& [name, tool] : choices) {
     QAction* choose = addAction(tools, name, tool->name(), {tool->shortcut()}, tool->statusText());
@@ -330,7 +332,8 @@ void EditorWindow::buildToolBar() {
   // What matters most comes first, so that a narrow window folds away only the fine settings.
   bar->addAction(action("testspelen"));
   bar->addSeparator();
-  for (const char* name : {"gereedschapTekenen", "gereedschapKiezen", "symmetrisch"})
+  for (const char* name : {"gereedschapTekenen", "gereedschapRechthoek", "gereedschapLijn",
+                           "gereedschapKiezen", "symmetrisch", "symmetrischBovenOnder"})
     bar->addAction(action(name));
   bar->addSeparator();
   for (const BrickColour& colour : kBrickColours) bar->addAction(action(colourAction(colour.code)));

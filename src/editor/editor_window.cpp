@@ -70,6 +70,8 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
                [this](const QString& note) { statusBar()->showMessage(note, 5000); }},
       selectTool_(context_),
       drawTool_(context_),
+      rectangleTool_(context_, ShapeTool::Shape::Rectangle),
+      lineTool_(context_, ShapeTool::Shape::Line),
       testPlay_(game_),
       termination_(sharedTerminationSignals()) {
   setWindowIcon(QIcon(QStringLiteral(":/editor/example.telvex.Korvelin.Editor.png")));

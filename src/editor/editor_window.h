@@ -17,6 +17,7 @@
 #include "editor/problem_list.h"
 #include "editor/properties_panel.h"
 #include "editor/select_tool.h"
+#include "editor/shape_tool.h"
 #include "editor/test_play.h"
 #include "editor_model/level_set.h"
 #include "editor_model/level_trace.h"
@@ -144,6 +145,8 @@ class EditorWindow : public QMainWindow {
   ToolContext context_;
   SelectTool selectTool_;
   DrawTool drawTool_;
+  ShapeTool rectangleTool_;
+  ShapeTool lineTool_;
   CanvasTool* tool_ = nullptr;
   TestPlay testPlay_;
   // One for the process, shared by every window open at once.

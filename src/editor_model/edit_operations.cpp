@@ -24,11 +24,6 @@ std::uint64_t key(const BrickRecord& brick) {
          std::bit_cast<std::uint32_t>(brick.Left + 0.0f);
 }
 
-bool overlap(BrickPlace a, const BrickRecord& b) {
-  return std::fabs(double{a.Left} - double{b.Left}) < kBrickWidth &&
-         std::fabs(double{a.Top} - double{b.Top}) < kBrickHeight;
-}
-
 void shift(std::vector<BrickRecord>& bricks, double dx, double dy) {
   for (BrickRecord& brick : bricks) {
     brick.Top = static_cast<float>(brick.Top + dy);
@@ -205,9 +200,14 @@ QString addBesideSelection(LevelDocument& document, QUndoStack& stack, const Pla
                    _("Add brick"));
 }
 
+bool overlaps(BrickPlace place, const BrickRecord& brick) {
+  return std::fabs(double{place.Left} - double{brick.Left}) < kBrickWidth &&
+         std::fabs(double{place.Top} - double{brick.Top}) < kBrickHeight;
+}
+
 bool isFree(const LevelDocument& document, BrickPlace place) {
   return std::none_of(document.bricks().begin(), document.bricks().end(),
-                      [&](const BrickRecord& brick) { return overlap(place, brick); });
+                      [&](const BrickRecord& brick) { return overlaps(place, brick); });
 }
 
 QString leftOutNote(std::size_t count) {
@@ -229,7 +229,7 @@ MirroredBricks withMirrorImages(const LevelDocument& document, std::vector<Brick
       const BrickPlace place{image.brick.Top, image.brick.Left};
       const bool clearOfThese =
           std::none_of(result.bricks.begin(), result.bricks.end(),
-                       [&](const BrickRecord& other) { return overlap(place, other); });
+                       [&](const BrickRecord& other) { return overlaps(place, other); });
       if (clearOfThese && isFree(document, place)) {
         result.bricks.push_back(image.brick);
         places.insert(key(image.brick));

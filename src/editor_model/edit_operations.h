@@ -55,6 +55,8 @@ QString duplicateSelection(LevelDocument& document, QUndoStack& stack, const Pla
 // on the grid's first place when nothing is selected.
 QString addBesideSelection(LevelDocument& document, QUndoStack& stack, const Placement& placement);
 
+// True when a brick at `place` would overlap `brick`.
+bool overlaps(BrickPlace place, const BrickRecord& brick);
 // True when a brick at `place` would overlap none of the level's bricks.
 bool isFree(const LevelDocument& document, BrickPlace place);
 // The bricks with, in symmetric drawing, each mirror image that lies off its axis on a free

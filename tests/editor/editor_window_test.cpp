@@ -374,6 +374,61 @@ class EditorWindowTest : public QObject {
     QVERIFY(canvas.ghost().empty());
   }
 
+  // Catches shapes that take a stroke per row: a rectangle and a line in any direction are one
+  // drag each, on the grid, one step to undo, shown as a ghost before they are let go, with
+  // their mirror images about either axis or both; Escape calls a shape off.
+  void shapesAreOneDragWithTheirMirrorImages() {
+    folder_->writeLevel("1020,1455,2\r\n");
+    auto window = open();
+    LevelDocument& document = window->document();
+    LevelCanvas& canvas = window->canvas();
+    const auto centre = [](double top, double left) { return QPointF(left + 225, top + 112); };
+    const auto places = [&](std::size_t from) {
+      std::vector<std::pair<float, float>> all;
+      for (std::size_t i = from; i < document.size(); ++i)
+        all.emplace_back(document.bricks()[i].Top, document.bricks()[i].Left);
+      return all;
+    };
+
+    // A rectangle of three rows of four, less the place the green brick holds.
+    key(*window, Qt::Key_R);
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, pixel(*window, 975 + 225, 480 + 112));
+    QTest::mouseMove(&canvas, pixel(*window, 2415 + 225, 1020 + 112));
+    QCOMPARE(canvas.ghost().size(), 11u);
+    QCOMPARE(document.size(), 1u);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, pixel(*window, 2415 + 225, 1020 + 112));
+    QCOMPARE(document.size(), 12u);
+    QCOMPARE(window->undoStack().count(), 1);
+    QCOMPARE(places(1).front(), std::make_pair(480.0f, 975.0f));
+    QCOMPARE(places(1).back(), std::make_pair(1020.0f, 2415.0f));
+    key(*window, Qt::Key_Z, Qt::ControlModifier);
+
+    // A diagonal line up and to the left, from where the press was.
+    key(*window, Qt::Key_L);
+    drag(*window, centre(1560, 2415), centre(480, 495), 5);
+    // The place at 1020, 1455 holds the green brick already.
+    QCOMPARE(places(1), (std::vector<std::pair<float, float>>{
+                            {1560, 2415}, {1290, 1935}, {750, 975}, {480, 495}}));
+    key(*window, Qt::Key_Z, Qt::ControlModifier);
+
+    // Mirrored about both axes: a line of three takes three images each.
+    key(*window, Qt::Key_M);
+    key(*window, Qt::Key_M, Qt::ShiftModifier);
+    drag(*window, centre(480, 975), centre(480, 1935), 4);
+    QCOMPARE(document.size(), 1u + 3 * 4);
+    for (const auto& [top, left] : places(1)) {
+      QVERIFY(top == 480 || top == 4260);
+      QVERIFY(left <= 1935 || left >= 11550 - 1935 - 1);
+    }
+    // Escape calls a shape off before it is let go.
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, pixel(*window, 5000, 3000));
+    QTest::mouseMove(&canvas, pixel(*window, 6000, 3500));
+    key(*window, Qt::Key_Escape);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, pixel(*window, 6000, 3500));
+    QCOMPARE(document.size(), 13u);
+    QCOMPARE(window->undoStack().count(), 1);
+  }
+
   // Catches a near miss that adds a brick: the select tool (S) never adds, a click on an empty
   // place chooses nothing, and a drag moves the selection as one step, drawing no brick anew.
   void selectToolNeverAddsAndMovesTheSelectionAsOneStep() {
