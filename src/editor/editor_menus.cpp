@@ -71,6 +71,9 @@ void EditorWindow::buildFileMenu() {
   connect(addAction(file, "mapOpenen", _("&Open folder…"), {QKeySequence::Open},
                     _("Edit the levels of another folder")),
           &QAction::triggered, this, &EditorWindow::askForFolder);
+  QMenu* recent = file->addMenu(_("Open r&ecent folder"));
+  recent->setObjectName(QStringLiteral("recenteMappen"));
+  connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentFolders(recent); });
   connect(addAction(file, "vorigNiveau", _("P&revious level"), {Qt::Key_PageUp},
                     _("Edit the level before this one (from the first, the last)")),
           &QAction::triggered, this, [this] { stepLevel(-1); });

@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 
+#include "editor/remembered_settings.h"
 #include "editor_model/brick_clipboard.h"
 #include "editor_model/edit_operations.h"
 #include "editor_model/problem_texts.h"
@@ -123,6 +126,7 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
   resize(std::min(kWindowSize.width(), room.width()),
          std::min(kWindowSize.height(), room.height()));
   chooseTool(&drawTool_);
+  restoreSettings();
   showLevel();
   // Asked once the window is on the screen, so that the question stands over it.
   QTimer::singleShot(0, this, [this] {
@@ -137,6 +141,7 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
 }
 
 EditorWindow::~EditorWindow() {
+  rememberSettings();
   // The views let go of the levels before the levels go.
   canvas_->setDocument(nullptr);
   problems_->setLevel(nullptr, {});
@@ -218,6 +223,7 @@ bool EditorWindow::openFolder(const QString& folder) {
   keeper_.changed();
   showLevel();
   offerRecovery();
+  RememberedSettings().addRecentFolder(shownFolder());
   return true;
 }
 
@@ -238,6 +244,8 @@ bool EditorWindow::saveSetTo(const QString& folder) {
   updateTitle();
   statusBar()->showMessage(QString(_("All levels are now in %1.")).arg(levels_->levelFolder()),
                            5000);
+  RememberedSettings().addRecentFolder(shownFolder());
+  updateLevelChoice();
   return true;
 }
 
@@ -316,13 +324,60 @@ void EditorWindow::askForFolder() {
     return;
   const QString folder = dialogs_.chooseFolder(
       _("Open folder with levels"),
-      levels_->programFolder().isEmpty() ? levels_->levelFolder() : levels_->programFolder());
+      levels_->programFolder().isEmpty() ? levels_->levelFolder() : levels_->programFolder(),
+      false);
   if (!folder.isEmpty() && !ending_)
     openFolder(folder);
 }
 
+QString EditorWindow::shownFolder() const {
+  return levels_->programFolder().isEmpty() ? levels_->levelFolder() : levels_->programFolder();
+}
+
+void EditorWindow::fillRecentFolders(QMenu* menu) {
+  menu->clear();
+  const QStringList folders = RememberedSettings().recentFolders();
+  for (const QString& folder : folders) {
+    connect(menu->addAction(QDir::toNativeSeparators(folder)), &QAction::triggered, this,
+            [this, folder] {
+              if (openFolder(folder))
+                canvas_->setFocus();
+            });
+  }
+  if (folders.isEmpty())
+    menu->addAction(_("(none yet)"))->setEnabled(false);
+}
+
+void EditorWindow::restoreSettings() {
+  RememberedSettings remembered;
+  placement_ = remembered.placement(placement_);
+  pickColour(static_cast<int>(placement_.colourCode));
+  action("symmetrisch")->setChecked(placement_.symmetry.leftRight);
+  action("symmetrischBovenOnder")->setChecked(placement_.symmetry.upDown);
+  action("vrijPlaatsen")->setChecked(placement_.free);
+  across_->setValue(placement_.across);
+  down_->setValue(placement_.down);
+  showGrid();
+  const QString tool = remembered.tool();
+  if (QAction* choose = action(tool); choose && tool.startsWith(QLatin1String("gereedschap")))
+    choose->trigger();
+  restoreGeometry(remembered.geometry());
+  restoreState(remembered.layout());
+  remembered.addRecentFolder(shownFolder());
+}
+
+void EditorWindow::rememberSettings() {
+  RememberedSettings remembered;
+  remembered.setPlacement(placement_);
+  for (QAction* each : findChildren<QAction*>()) {
+    if (each->objectName().startsWith(QLatin1String("gereedschap")) && each->isChecked())
+      remembered.setTool(each->objectName());
+  }
+  remembered.setWindow(saveGeometry(), saveState());
+}
+
 void EditorWindow::askForSetFolder() {
-  const QString folder = dialogs_.chooseFolder(_("Save all levels in the folder"), QString());
+  const QString folder = dialogs_.chooseFolder(_("Save all levels in the folder"), QString(), true);
   if (!folder.isEmpty() && !ending_)
     saveSetTo(folder);
 }

@@ -107,6 +107,12 @@ class EditorWindow : public QMainWindow {
   bool settleUnsaved(const std::vector<LevelSession*>& levels);
   void newLevel();
   void askForFolder();
+  // The folder the levels came from, as the recent folders name it.
+  QString shownFolder() const;
+  void fillRecentFolders(QMenu* menu);
+  // What the editor remembers for the next run (remembered_settings.h).
+  void restoreSettings();
+  void rememberSettings();
   void askForSetFolder();
   void startTestPlay();
   void showHelp();

@@ -8,16 +8,19 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 #include <csignal>
@@ -58,7 +61,7 @@ class ScriptedDialogs : public AuthorDialogs {
     asking("set", folder);
     return next(yesNo, false);
   }
-  QString chooseFolder(const QString&, const QString&) override {
+  QString chooseFolder(const QString&, const QString&, bool) override {
     asking("folder", {});
     return next(folders, QString());
   }
@@ -235,6 +238,8 @@ class EditorWindowTest : public QObject {
     QFile::setPermissions(folder_->dir.filePath("run"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_->dir.filePath("run")));
+    // What the editor remembers between runs, apart for each test.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->dir.filePath("config")));
   }
   // A click on an empty place adds a brick centred on it and snapped to the game's own grid
   // (Left 495 + 480 k, Top 480 + 270 k); Ctrl+Z takes it away and the title's unsaved mark goes
@@ -655,6 +660,8 @@ class EditorWindowTest : public QObject {
     for (const Field& field : fields) {
       for (const auto& [endName, end] : ends) {
         const QByteArray name = QByteArray(field.name) + " ended with " + endName;
+        // Each case from the defaults, not from what the one before left to remember.
+        QDir(folder_->dir.filePath("config")).removeRecursively();
         auto window = open();
         window->resize(1280, 800);
         key(*window, Qt::Key_A, Qt::ControlModifier);
@@ -878,6 +885,91 @@ class EditorWindowTest : public QObject {
     key(*window, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(window->document().size(), 1u);
     QCOMPARE(window->document().bricks()[0].code, 4.0);
+  }
+
+  // Catches a set that cannot go into a new folder: Qt's own folder dialog refuses a typed name
+  // that does not exist yet ("Map niet gevonden"). Saving the set takes it; opening a folder
+  // still wants one that exists.
+  void theFolderDialogTakesANewFolderForTheSet() {
+    QWidget parent;
+    QtAuthorDialogs dialogs(&parent);
+    const QString fresh = folder_->dir.filePath("nieuw");
+    // Once the dialog shows: the new name typed and Return pressed; whatever it answers then is
+    // closed, since the test looks at what chooseFolder returns.
+    const auto typeInto = [fresh] {
+      auto* poll = new QTimer;
+      poll->setInterval(10);
+      QObject::connect(poll, &QTimer::timeout, [poll, fresh] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* each : QApplication::topLevelWidgets()) {
+          if (auto* found = qobject_cast<QFileDialog*>(each); found && found->isVisible())
+            dialog = found;
+        }
+        if (!dialog)
+          return;
+        poll->deleteLater();
+        poll->stop();
+        auto* closer = new QTimer;
+        closer->setInterval(20);
+        QObject::connect(
+            closer, &QTimer::timeout,
+            [closer, ticks = 0, shown = QPointer<QFileDialog>(dialog)]() mutable {
+              for (QWidget* each : QApplication::topLevelWidgets()) {
+                if (each->isVisible() && (qobject_cast<QMessageBox*>(each) || each == shown))
+                  each->close();
+              }
+              if (++ticks == 10) {
+                closer->stop();
+                closer->deleteLater();
+              }
+            });
+        // Started first: a refusal's box would hold up Return until it is closed.
+        closer->start();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(fresh);
+        QTest::keyClick(name, Qt::Key_Return);
+      });
+      poll->start();
+    };
+    typeInto();
+    QCOMPARE(dialogs.chooseFolder("Set", folder_->dir.path(), true), fresh);
+    typeInto();
+    QCOMPARE(dialogs.chooseFolder("Open", folder_->dir.path(), false), QString());
+  }
+
+  // Catches an editor that forgets everything between runs: the grid's steps, the colour, the
+  // symmetry, the tool and the window's size come back, and the folders worked in are offered
+  // in the File menu, the newest first, each opening its levels.
+  void settingsAndRecentFoldersComeBackInTheNextRun() {
+    QTemporaryDir other;
+    QDir(other.path()).mkdir("Data");
+    {
+      auto window = open();
+      window->resize(1100, 700);
+      window->findChild<QSpinBox*>("rasterBreed")->setValue(240);
+      key(*window, Qt::Key_3);
+      key(*window, Qt::Key_M, Qt::ShiftModifier);
+      key(*window, Qt::Key_L);
+      dialogs_.folders = {other.path()};
+      key(*window, Qt::Key_O, Qt::ControlModifier);
+      QVERIFY(window->levelPath().startsWith(other.path()));
+    }
+    auto window = open();
+    QCOMPARE(window->size(), QSize(1100, 700));
+    QCOMPARE(window->findChild<QSpinBox*>("rasterBreed")->value(), 240);
+    QVERIFY(action(*window, "kleur3")->isChecked());
+    QVERIFY(action(*window, "symmetrischBovenOnder")->isChecked());
+    QVERIFY(!action(*window, "symmetrisch")->isChecked());
+    QVERIFY(action(*window, "gereedschapLijn")->isChecked());
+
+    auto* recent = window->findChild<QMenu*>("recenteMappen");
+    emit recent->aboutToShow();
+    QStringList offered;
+    for (QAction* each : recent->actions()) offered << each->text();
+    QCOMPARE(offered, (QStringList{QDir::toNativeSeparators(folder_->dir.path()),
+                                   QDir::toNativeSeparators(other.path())}));
+    recent->actions().at(1)->trigger();
+    QVERIFY(window->levelPath().startsWith(other.path()));
   }
 
   // Catches a paste of millions that freezes the window and saves a level the game cannot load.
