@@ -339,7 +339,14 @@ void EditorWindow::buildToolBar() {
                            "gereedschapKiezen", "symmetrisch", "symmetrischBovenOnder"})
     bar->addAction(action(name));
   bar->addSeparator();
-  for (const BrickColour& colour : kBrickColours) bar->addAction(action(colourAction(colour.code)));
+  // The palette by its bricks alone (their names in the tips), so that the grid's fields fit
+  // beside it.
+  for (const BrickColour& colour : kBrickColours) {
+    QAction* choose = action(colourAction(colour.code));
+    bar->addAction(choose);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(choose)))
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
   bar->addSeparator();
 
   const auto spin = [bar](const char* name, const QString& label, int value, const QString& tip) {
