@@ -147,6 +147,11 @@ void EditorWindow::buildEditMenu() {
                     _("Give the chosen bricks the palette's colour")),
           &QAction::triggered, this,
           [this] { recolourSelection(document(), undoStack(), placement_.colourCode); });
+  connect(
+      addAction(edit, "leesvolgorde", _("Order for &reading"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                _("Put the bricks in the file row by row from the top, each row from the left, "
+                  "as the game's own levels are")),
+      &QAction::triggered, this, [this] { orderForReading(document(), undoStack()); });
   edit->addSeparator();
   buildMirrorMenu(edit);
   buildNudgeMenu(edit);
@@ -353,8 +358,7 @@ void EditorWindow::buildToolBar() {
     auto* caption = new QLabel(label, bar);
     auto* box = new QSpinBox(bar);
     box->setObjectName(QString::fromLatin1(name));
-    // Up to two bricks' width: more is no grid.
-    box->setRange(1, 900);
+    box->setRange(1, kMostGridStep);
     box->setSuffix(QStringLiteral(" twips"));
     box->setValue(value);
     box->setToolTip(tip);

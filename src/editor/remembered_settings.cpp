@@ -18,7 +18,7 @@ QString settingsFile() {
 int step(const QSettings& settings, const QString& key, int otherwise) {
   bool read = false;
   const int value = settings.value(key).toInt(&read);
-  return read && value >= 1 && value <= 900 ? value : otherwise;
+  return read && value >= 1 && value <= kMostGridStep ? value : otherwise;
 }
 
 }  // namespace

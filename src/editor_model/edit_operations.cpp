@@ -149,6 +149,20 @@ QString mirrorCopySelection(LevelDocument& document, QUndoStack& stack) {
   return addBricks(document, stack, std::move(images), _("Copy mirrored"));
 }
 
+void orderForReading(LevelDocument& document, QUndoStack& stack) {
+  std::vector<BrickRecord> ordered = document.bricks();
+  std::stable_sort(ordered.begin(), ordered.end(), [](const BrickRecord& a, const BrickRecord& b) {
+    return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
+  });
+  const bool same =
+      std::equal(ordered.begin(), ordered.end(), document.bricks().begin(),
+                 [](const BrickRecord& a, const BrickRecord& b) {
+                   return sameBits({a.Top, a.Left}, {b.Top, b.Left}) && a.code == b.code;
+                 });
+  if (!same)
+    stack.push(new ReplaceBricks(document, std::move(ordered), _("Order for reading")));
+}
+
 QString addBricks(LevelDocument& document, QUndoStack& stack, std::vector<BrickRecord> bricks,
                   const QString& text, int stroke) {
   if (bricks.empty())

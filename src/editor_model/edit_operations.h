@@ -41,6 +41,11 @@ void mirrorSelection(LevelDocument& document, QUndoStack& stack, Mirror mirror);
 // middle and whose image is not there already.
 QString mirrorCopySelection(LevelDocument& document, QUndoStack& stack);
 
+// Puts the bricks in reading order, row by row from the top and each row from the left, as the
+// game's own levels list them, whatever order they were drawn in; bricks on one place keep
+// theirs. The order is the order the brick pass meets them.
+void orderForReading(LevelDocument& document, QUndoStack& stack);
+
 // Adds the bricks at the end of the level, selected.
 QString addBricks(LevelDocument& document, QUndoStack& stack, std::vector<BrickRecord> bricks,
                   const QString& text, int stroke = 0);

@@ -9,6 +9,10 @@
 
 namespace korvelin::editor {
 
+// The largest step of the grid: ten places of the game's own, enough for bricks every other
+// place or further apart.
+inline constexpr int kMostGridStep = 4800;
+
 // What the author has chosen for new and moved bricks.
 struct Placement {
   double colourCode = 1;  // 1 violet, 2 green, 3 yellow, 4 red

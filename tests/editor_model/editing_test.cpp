@@ -337,6 +337,21 @@ TEST_F(Editing, SymmetricPairsMoveAsPairsAboutEitherAxisAndLeftOutImagesAreCount
   EXPECT_EQ(drawn.leftOut, 1u);
 }
 
+// Catches a level that can only be saved in the order it was drawn: ordering for reading lists
+// the bricks row by row from the top, each row from the left, as one step to undo, and leaves a
+// level in that order already as it is.
+TEST_F(Editing, OrderingForReadingSortsRowsFromTheTopAndEachFromTheLeft) {
+  document.reset({{750, 975, 1}, {480, 10095, 2}, {480, 495, 3}, {750, 495, 4}});
+  orderForReading(document, stack);
+  EXPECT_TRUE(
+      same(document.bricks(), {{480, 495, 3}, {480, 10095, 2}, {750, 495, 4}, {750, 975, 1}}));
+  EXPECT_EQ(stack.count(), 1);
+  orderForReading(document, stack);
+  EXPECT_EQ(stack.count(), 1);
+  stack.undo();
+  EXPECT_EQ(document.bricks()[0].Left, 975);
+}
+
 // One stroke of the pen is one step to undo, and stays selected as a whole.
 TEST_F(Editing, TheBricksOfOneStrokeMergeIntoOneAddition) {
   for (int i = 0; i < 3; ++i)
