@@ -70,27 +70,6 @@ std::vector<MirrorImage> mirrorImages(const BrickRecord& brick, Symmetry symmetr
   return images;
 }
 
-IndexRanges mirrorPartners(const LevelDocument& document) {
-  const std::vector<BrickRecord>& bricks = document.bricks();
-  std::unordered_multimap<std::uint64_t, std::size_t> unselected;
-  for (std::size_t i = 0; i < bricks.size(); ++i) {
-    if (!document.isSelected(i))
-      unselected.emplace(key(bricks[i]), i);
-  }
-  std::vector<std::size_t> partners;
-  for (std::size_t i = 0; i < bricks.size(); ++i) {
-    if (!document.isSelected(i) || liesAcrossMiddle(bricks[i]))
-      continue;
-    const auto found = unselected.find(key(mirrored(bricks[i])));
-    if (found == unselected.end())
-      continue;
-    partners.push_back(found->second);
-    unselected.erase(found);  // one partner for one brick
-  }
-  std::sort(partners.begin(), partners.end());
-  return IndexRanges::of(partners);
-}
-
 std::vector<MovingGroup> movingGroups(const LevelDocument& document, Symmetry symmetry,
                                       std::optional<std::size_t> reference) {
   if (!symmetry.any())

@@ -45,10 +45,6 @@ struct MirrorImage {
 // across an axis is its own image about it).
 std::vector<MirrorImage> mirrorImages(const BrickRecord& brick, Symmetry symmetry);
 
-// The bricks that are not selected themselves but lie exactly where a selected brick's mirror
-// image lies: in symmetric drawing they move along, mirrored.
-IndexRanges mirrorPartners(const LevelDocument& document);
-
 // What a move of the selection moves, each group with the signs of its shift: the selection,
 // and in symmetric drawing the mirror images of its bricks, mirrored. Of a pair (or four) that is
 // chosen whole, the bricks on the side of `reference` (the brick taken hold of; without one,

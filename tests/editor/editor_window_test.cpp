@@ -434,6 +434,25 @@ class EditorWindowTest : public QObject {
     QCOMPARE(window->undoStack().count(), 1);
   }
 
+  // Catches a mirror image dropped unsaid: in symmetric drawing, a click whose image would
+  // overlap a brick puts down the brick alone and the status bar says why; so does a shape.
+  void aMirrorImageLeftOutIsSaidInTheStatusBar() {
+    folder_->writeLevel("480,6300,2\r\n");
+    auto window = open();
+    key(*window, Qt::Key_M);
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 4815 + 225, 480 + 112));
+    QCOMPARE(window->document().size(), 2u);
+    QVERIFY2(window->statusBar()->currentMessage().contains("1 spiegelbeeld weggelaten"),
+             qPrintable(window->statusBar()->currentMessage()));
+    key(*window, Qt::Key_R);
+    drag(*window, {4815 + 225 - 480, 750 + 112}, {4815 + 225, 750 + 112}, 3);
+    QCOMPARE(window->document().size(), 2u + 4);
+    window->statusBar()->clearMessage();
+    drag(*window, {5295 + 225, 480 + 112}, {5295 + 225, 480 + 112}, 1);
+    QVERIFY2(window->statusBar()->currentMessage().contains("1 spiegelbeeld weggelaten"),
+             qPrintable(window->statusBar()->currentMessage()));
+  }
+
   // Catches a near miss that adds a brick: the select tool (S) never adds, a click on an empty
   // place chooses nothing, and a drag moves the selection as one step, drawing no brick anew.
   void selectToolNeverAddsAndMovesTheSelectionAsOneStep() {
