@@ -235,25 +235,34 @@ void EditorWindow::buildToolMenu() {
     connect(choose, &QAction::triggered, this, [this, chosen = tool] { chooseTool(chosen); });
   }
   tools->addSeparator();
-  QAction* symmetric = addAction(tools, "symmetrisch", _("Draw s&ymmetrically"), {Qt::Key_M},
-                                 _("Every brick you draw or move takes its mirror image about the "
-                                   "middle of the playfield along"));
-  symmetric->setIconText(_("Symmetric"));
-  symmetric->setCheckable(true);
-  connect(symmetric, &QAction::toggled, this, [this](bool on) {
-    placement_.symmetry.leftRight = on;
-    canvas_->setSymmetry(placement_.symmetry);
-  });
-  QAction* upDown = addAction(tools, "symmetrischBovenOnder", _("Draw symmetrically top ↔ &bottom"),
-                              {QKeySequence(Qt::SHIFT | Qt::Key_M)},
-                              _("Every brick you draw or move takes its mirror image about the "
-                                "middle of the rows along (with M too: all four)"));
-  upDown->setIconText(_("Top ↔ bottom"));
-  upDown->setCheckable(true);
-  connect(upDown, &QAction::toggled, this, [this](bool on) {
-    placement_.symmetry.upDown = on;
-    canvas_->setSymmetry(placement_.symmetry);
-  });
+  struct Mirror {
+    const char* name;
+    const char* text;
+    const char* iconText;
+    QKeySequence key;
+    const char* tip;
+    bool Symmetry::*axis;
+  };
+  const Mirror mirrors[] = {
+      {"symmetrisch", N_("Draw s&ymmetrically"), N_("Symmetric"), Qt::Key_M,
+       N_("Every brick you draw or move takes its mirror image about the middle of the playfield "
+          "along"),
+       &Symmetry::leftRight},
+      {"symmetrischBovenOnder", N_("Draw symmetrically top ↔ &bottom"), N_("Top ↔ bottom"),
+       QKeySequence(Qt::SHIFT | Qt::Key_M),
+       N_("Every brick you draw or move takes its mirror image about the middle of the rows along "
+          "(with M too: all four)"),
+       &Symmetry::upDown},
+  };
+  for (const Mirror& mirror : mirrors) {
+    QAction* choose = addAction(tools, mirror.name, _(mirror.text), {mirror.key}, _(mirror.tip));
+    choose->setIconText(_(mirror.iconText));
+    choose->setCheckable(true);
+    connect(choose, &QAction::toggled, this, [this, axis = mirror.axis](bool on) {
+      placement_.symmetry.*axis = on;
+      canvas_->setSymmetry(placement_.symmetry);
+    });
+  }
   QAction* free = addAction(tools, "vrijPlaatsen", _("Place &freely"), {Qt::Key_V},
                             _("Put bricks on whole twips instead of on the grid"));
   free->setCheckable(true);
