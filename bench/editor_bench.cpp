@@ -27,7 +27,7 @@ class Silent : public AuthorDialogs {
     return RecoverChoice::Later;
   }
   bool askToOverwriteSet(const QString&) override { return false; }
-  QString chooseFolder(const QString&, const QString&) override { return {}; }
+  QString chooseFolder(const QString&, const QString&, bool) override { return {}; }
   void tell(const QString&) override {}
 };
 

@@ -3,6 +3,7 @@
 #include "editor/author_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,6 +17,36 @@ namespace {
 QString title() {
   return _("Korvelin level editor");
 }
+
+// Qt's dialog for folders refuses a name that does not exist yet; where a new folder is welcome,
+// a typed name is taken as it stands, to be made on saving.
+class FolderDialog : public QFileDialog {
+ public:
+  FolderDialog(QWidget* parent, const QString& caption, const QString& from, bool mayBeNew)
+      : QFileDialog(parent, caption, from), mayBeNew_(mayBeNew) {
+    setFileMode(QFileDialog::Directory);
+    setOption(QFileDialog::ShowDirsOnly);
+    // Only Qt's own dialog lets a new name through.
+    setOption(QFileDialog::DontUseNativeDialog, mayBeNew);
+  }
+  QString chosen() const { return chosen_; }
+
+  void accept() override {
+    const QStringList named = selectedFiles();
+    if (mayBeNew_ && !named.isEmpty() && !QFileInfo::exists(named.front())) {
+      chosen_ = named.front();
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+    if (result() == QDialog::Accepted && !selectedFiles().isEmpty())
+      chosen_ = selectedFiles().front();
+  }
+
+ private:
+  bool mayBeNew_;
+  QString chosen_;
+};
 
 }  // namespace
 
@@ -80,8 +111,9 @@ bool QtAuthorDialogs::askToOverwriteSet(const QString& folder) {
                 {QString(_("Overwrite")), QString(_("Cancel"))}) == 0;
 }
 
-QString QtAuthorDialogs::chooseFolder(const QString& caption, const QString& from) {
-  return QFileDialog::getExistingDirectory(parent_, caption, from);
+QString QtAuthorDialogs::chooseFolder(const QString& caption, const QString& from, bool mayBeNew) {
+  FolderDialog dialog(parent_, caption, from, mayBeNew);
+  return dialog.exec() == QDialog::Accepted ? dialog.chosen() : QString();
 }
 
 void QtAuthorDialogs::tell(const QString& text) {

@@ -30,8 +30,9 @@ class AuthorDialogs {
   virtual RecoverChoice askToRecover(const QString& levelNames, const QStringList& notes) = 0;
   // Asked before a set is written into a folder that holds levels already.
   virtual bool askToOverwriteSet(const QString& folder) = 0;
-  // A folder, or an empty text when the author cancels.
-  virtual QString chooseFolder(const QString& caption, const QString& from) = 0;
+  // A folder, or an empty text when the author cancels; with `mayBeNew`, a folder that does not
+  // exist yet may be named too.
+  virtual QString chooseFolder(const QString& caption, const QString& from, bool mayBeNew) = 0;
   virtual void tell(const QString& text) = 0;
 };
 
@@ -44,7 +45,7 @@ class QtAuthorDialogs : public AuthorDialogs {
   bool askToReload(const QString& levelName, bool unsaved) override;
   RecoverChoice askToRecover(const QString& levelNames, const QStringList& notes) override;
   bool askToOverwriteSet(const QString& folder) override;
-  QString chooseFolder(const QString& caption, const QString& from) override;
+  QString chooseFolder(const QString& caption, const QString& from, bool mayBeNew) override;
   void tell(const QString& text) override;
 
  private:

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUndoGroup>
 #include <functional>
+#include <vector>
 
 #include "editor/level_canvas.h"
 #include "editor_model/placement.h"
@@ -40,6 +41,12 @@ class CanvasTool {
   virtual void mousePressed(QMouseEvent* event) = 0;
   virtual void mouseMoved(QMouseEvent* event) = 0;
   virtual void mouseReleased(QMouseEvent* event) = 0;
+  // The bricks a press at `twips` would put down, drawn faintly under the pointer before the
+  // click, each where and in the colour it will get; none where a press would put down nothing.
+  virtual std::vector<BrickRecord> ghost(const QPointF& twips) const {
+    (void)twips;
+    return {};
+  }
   // Keys the window's actions leave to the canvas: Escape calls off what the tool is in the
   // middle of; the others are left to the window.
   void keyPressed(QKeyEvent* event) {

@@ -42,9 +42,22 @@ void DrawTool::mousePressed(QMouseEvent* event) {
   first_ = placeCentredOn(twips, context_.placement);
   painted_.clear();
   strokeAdded_ = false;
+  leftOut_ = 0;
   ++stroke_;
   lastCell_ = {};
   paint(lastCell_);
+}
+
+std::vector<BrickRecord> DrawTool::ghost(const QPointF& twips) const {
+  LevelDocument* document = context_.canvas.document();
+  if (busy() || !document || context_.canvas.brickAt(twips))
+    return {};
+  const BrickPlace place = placeCentredOn(twips, context_.placement);
+  if (!isFree(*document, place))
+    return {};
+  return withMirrorImages(*document, {{place.Top, place.Left, context_.placement.colourCode}},
+                          context_.placement.symmetry)
+      .bricks;
 }
 
 void DrawTool::mouseMoved(QMouseEvent* event) {
@@ -102,15 +115,18 @@ void DrawTool::paint(QPoint cell) {
   LevelDocument& document = context_.document();
   if (!isFree(document, {brick.Top, brick.Left}))
     return;
-  const QString refused = addBricks(
-      document, context_.stack(), withMirrorImages(document, {brick}, context_.placement.symmetric),
-      _("Draw"), stroke_);
+  const MirroredBricks bricks = withMirrorImages(document, {brick}, context_.placement.symmetry);
+  const QString refused = addBricks(document, context_.stack(), bricks.bricks, _("Draw"), stroke_);
   if (!refused.isEmpty()) {
+    // Never half a stroke: what it put down goes too.
+    cancel();
     context_.note(refused);
-    gesture_ = Gesture::None;
     return;
   }
   strokeAdded_ = true;
+  leftOut_ += bricks.leftOut;
+  if (leftOut_ > 0)
+    context_.note(leftOutNote(leftOut_));
 }
 
 }  // namespace korvelin::editor

@@ -13,8 +13,8 @@
 namespace korvelin::editor {
 
 // Drawing bricks: a click on an empty place adds a brick of the chosen colour there, centred
-// and snapped; a drag paints a brick in every free place of a lattice a brick and the gap apart,
-// from the first brick along the way the mouse goes, so that one stroke makes a row or a column,
+// and snapped; a drag paints a brick in every free place of the grid, from the first brick along
+// the way the mouse goes, so that one stroke makes a row, a column or a diagonal,
 // as LBreakout2's editor paints. In symmetric drawing each brick brings its mirror image. One
 // stroke is one step to undo; Escape takes it back. A press on a brick takes hold of it, as the
 // select tool does.
@@ -29,6 +29,7 @@ class DrawTool : public CanvasTool {
   void mousePressed(QMouseEvent* event) override;
   void mouseMoved(QMouseEvent* event) override;
   void mouseReleased(QMouseEvent* event) override;
+  std::vector<BrickRecord> ghost(const QPointF& twips) const override;
   bool busy() const override { return gesture_ != Gesture::None; }
   void cancel() override;
 
@@ -47,6 +48,7 @@ class DrawTool : public CanvasTool {
   QPoint lastCell_;
   std::set<std::pair<int, int>> painted_;
   bool strokeAdded_ = false;
+  std::size_t leftOut_ = 0;  // mirror images the stroke could not put down
   int stroke_ = 0;
 };
 

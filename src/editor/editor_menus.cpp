@@ -71,6 +71,15 @@ void EditorWindow::buildFileMenu() {
   connect(addAction(file, "mapOpenen", _("&Open folder…"), {QKeySequence::Open},
                     _("Edit the levels of another folder")),
           &QAction::triggered, this, &EditorWindow::askForFolder);
+  QMenu* recent = file->addMenu(_("Open r&ecent folder"));
+  recent->setObjectName(QStringLiteral("recenteMappen"));
+  connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentFolders(recent); });
+  connect(addAction(file, "vorigNiveau", _("P&revious level"), {Qt::Key_PageUp},
+                    _("Edit the level before this one (from the first, the last)")),
+          &QAction::triggered, this, [this] { stepLevel(-1); });
+  connect(addAction(file, "volgendNiveau", _("Ne&xt level"), {Qt::Key_PageDown},
+                    _("Edit the level after this one (from the last, the first)")),
+          &QAction::triggered, this, [this] { stepLevel(1); });
   file->addSeparator();
   connect(addAction(file, "testspelen", _("&Test play"), {Qt::Key_F5},
                     _("Start the game with this level, even when it is not saved yet; F5 again "
@@ -118,9 +127,9 @@ void EditorWindow::buildEditMenu() {
                     _("Add the bricks of the clipboard, at the mouse when it is on the playfield")),
           &QAction::triggered, this, &EditorWindow::paste);
   connect(addAction(edit, "dupliceren", _("&Duplicate"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                    _("Add a copy of the chosen bricks one brick lower")),
+                    _("Add a copy of the chosen bricks one row of the grid lower")),
           &QAction::triggered, this,
-          [this] { tellIfRefused(duplicateSelection(document(), undoStack())); });
+          [this] { tellIfRefused(duplicateSelection(document(), undoStack(), placement_)); });
   connect(addAction(edit, "verwijderen", _("De&lete"), {QKeySequence::Delete},
                     _("Take the chosen bricks away")),
           &QAction::triggered, this, [this] { deleteSelection(document(), undoStack()); });
@@ -138,6 +147,11 @@ void EditorWindow::buildEditMenu() {
                     _("Give the chosen bricks the palette's colour")),
           &QAction::triggered, this,
           [this] { recolourSelection(document(), undoStack(), placement_.colourCode); });
+  connect(
+      addAction(edit, "leesvolgorde", _("Order for &reading"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                _("Put the bricks in the file row by row from the top, each row from the left, "
+                  "as the game's own levels are")),
+      &QAction::triggered, this, [this] { orderForReading(document(), undoStack()); });
   edit->addSeparator();
   buildMirrorMenu(edit);
   buildNudgeMenu(edit);
@@ -197,11 +211,11 @@ void EditorWindow::buildNudgeMenu(QMenu* edit) {
                   {QKeySequence(Qt::SHIFT | n.key)}, _("Move the chosen bricks by one grid step"));
     connect(pixel, &QAction::triggered, this, [this, n] {
       moveSelection(document(), undoStack(), n.dx * kNudgeStep, n.dy * kNudgeStep,
-                    placement_.symmetric);
+                    placement_.symmetry);
     });
     connect(step, &QAction::triggered, this, [this, n] {
-      moveSelection(document(), undoStack(), n.dx * placement_.grid, n.dy * placement_.grid,
-                    placement_.symmetric);
+      moveSelection(document(), undoStack(), n.dx * placement_.across, n.dy * placement_.down,
+                    placement_.symmetry);
     });
   }
 }
@@ -210,6 +224,8 @@ void EditorWindow::buildToolMenu() {
   QMenu* tools = menuBar()->addMenu(_("T&ools"));
   auto* group = new QActionGroup(this);
   const std::pair<const char*, CanvasTool*> choices[] = {{"gereedschapTekenen", &drawTool_},
+                                                         {"gereedschapRechthoek", &rectangleTool_},
+                                                         {"gereedschapLijn", &lineTool_},
                                                          {"gereedschapKiezen", &selectTool_}};
   for (const auto& [name, tool] : choices) {
     QAction* choose = addAction(tools, name, tool->name(), {tool->shortcut()}, tool->statusText());
@@ -219,19 +235,53 @@ void EditorWindow::buildToolMenu() {
     connect(choose, &QAction::triggered, this, [this, chosen = tool] { chooseTool(chosen); });
   }
   tools->addSeparator();
-  QAction* symmetric = addAction(tools, "symmetrisch", _("Draw s&ymmetrically"), {Qt::Key_M},
-                                 _("Every brick you draw or move takes its mirror image about the "
-                                   "middle of the playfield along"));
-  symmetric->setIconText(_("Symmetric"));
-  symmetric->setCheckable(true);
-  connect(symmetric, &QAction::toggled, this, [this](bool on) {
-    placement_.symmetric = on;
-    canvas_->setSymmetric(on);
-  });
+  struct Mirror {
+    const char* name;
+    const char* text;
+    const char* iconText;
+    QKeySequence key;
+    const char* tip;
+    bool Symmetry::*axis;
+  };
+  const Mirror mirrors[] = {
+      {"symmetrisch", N_("Draw s&ymmetrically"), N_("Symmetric"), Qt::Key_M,
+       N_("Every brick you draw or move takes its mirror image about the middle of the playfield "
+          "along"),
+       &Symmetry::leftRight},
+      {"symmetrischBovenOnder", N_("Draw symmetrically top ↔ &bottom"), N_("Top ↔ bottom"),
+       QKeySequence(Qt::SHIFT | Qt::Key_M),
+       N_("Every brick you draw or move takes its mirror image about the middle of the rows along "
+          "(with M too: all four)"),
+       &Symmetry::upDown},
+  };
+  for (const Mirror& mirror : mirrors) {
+    QAction* choose = addAction(tools, mirror.name, _(mirror.text), {mirror.key}, _(mirror.tip));
+    choose->setIconText(_(mirror.iconText));
+    choose->setCheckable(true);
+    connect(choose, &QAction::toggled, this, [this, axis = mirror.axis](bool on) {
+      placement_.symmetry.*axis = on;
+      canvas_->setSymmetry(placement_.symmetry);
+    });
+  }
   QAction* free = addAction(tools, "vrijPlaatsen", _("Place &freely"), {Qt::Key_V},
                             _("Put bricks on whole twips instead of on the grid"));
   free->setCheckable(true);
-  connect(free, &QAction::toggled, this, [this](bool on) { placement_.free = on; });
+  connect(free, &QAction::toggled, this, [this](bool on) {
+    placement_.free = on;
+    canvas_->update();
+  });
+  connect(addAction(tools, "rasterDoorKeuze", _("Grid &through the chosen brick"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                    _("Lay the grid so that the chosen brick lies on it, for a level whose bricks "
+                      "lie off the game's own grid")),
+          &QAction::triggered, this, [this] {
+            const std::vector<std::size_t> chosen = document().selection();
+            if (chosen.empty())
+              return;
+            const BrickRecord& brick = document().bricks()[chosen.front()];
+            placement_.origin = {brick.Top, brick.Left};
+            showGrid();
+          });
 }
 
 void EditorWindow::buildViewMenu() {
@@ -247,8 +297,9 @@ void EditorWindow::buildViewMenu() {
                     _("The whole playfield in the window")),
           &QAction::triggered, canvas_, &LevelCanvas::fitView);
   view->addSeparator();
-  QAction* grid = addAction(view, "rasterTonen", _("Show &grid"), {Qt::Key_G},
-                            _("Show the grid and the middle of the playfield"));
+  QAction* grid =
+      addAction(view, "rasterTonen", _("Show &grid"), {Qt::Key_G},
+                _("Show the places the bricks snap to and the middle of the playfield"));
   grid->setCheckable(true);
   grid->setChecked(true);
   connect(grid, &QAction::toggled, canvas_, &LevelCanvas::setGridShown);
@@ -284,7 +335,6 @@ void EditorWindow::buildToolBar() {
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
   levelChoice_ = new QComboBox(bar);
-  levelChoice_->setToolTip(_("Which level you are editing (series and level); * : not saved"));
   for (int series = 1; series <= kSeriesCount; ++series) {
     for (int level = 1; level <= kLevelsPerSeries; ++level)
       levelChoice_->addItem(QString(), QVariant::fromValue(QPoint(series, level)));
@@ -299,17 +349,25 @@ void EditorWindow::buildToolBar() {
   // What matters most comes first, so that a narrow window folds away only the fine settings.
   bar->addAction(action("testspelen"));
   bar->addSeparator();
-  for (const char* name : {"gereedschapTekenen", "gereedschapKiezen", "symmetrisch"})
+  for (const char* name : {"gereedschapTekenen", "gereedschapRechthoek", "gereedschapLijn",
+                           "gereedschapKiezen", "symmetrisch", "symmetrischBovenOnder"})
     bar->addAction(action(name));
   bar->addSeparator();
-  for (const BrickColour& colour : kBrickColours) bar->addAction(action(colourAction(colour.code)));
+  // The palette by its bricks alone (their names in the tips), so that the grid's fields fit
+  // beside it.
+  for (const BrickColour& colour : kBrickColours) {
+    QAction* choose = action(colourAction(colour.code));
+    bar->addAction(choose);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(choose)))
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
   bar->addSeparator();
 
-  const auto spin = [bar](const QString& label, int least, int value, const QString& tip) {
+  const auto spin = [bar](const char* name, const QString& label, int value, const QString& tip) {
     auto* caption = new QLabel(label, bar);
     auto* box = new QSpinBox(bar);
-    // Up to two bricks' width: more is no grid and no gap.
-    box->setRange(least, 900);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(1, kMostGridStep);
     box->setSuffix(QStringLiteral(" twips"));
     box->setValue(value);
     box->setToolTip(tip);
@@ -317,19 +375,24 @@ void EditorWindow::buildToolBar() {
     caption->setBuddy(box);
     bar->addWidget(caption);
     bar->addWidget(box);
+    // A value counts once it is entered, so that Escape can still take back what was typed.
+    box->setKeyboardTracking(false);
     return box;
   };
-  grid_ = spin(_(" G&rid: "), 1, placement_.grid,
-               _("The step on which bricks fall (15 twips is one pixel); V: place freely"));
-  gap_ = spin(_(" Ga&p: "), 0, placement_.gap,
-              _("The space between the bricks you draw in one stroke"));
-  connect(grid_, &QSpinBox::valueChanged, this, [this](int value) {
-    placement_.grid = value;
-    canvas_->setGrid(value);
+  across_ = spin("rasterBreed", _(" G&rid across: "), placement_.across,
+                 _("The grid's step from left to right: 480 twips is a brick and the game's gap "
+                   "of 30 (15 twips is one pixel); V: place freely"));
+  down_ = spin("rasterHoog", _(" d&own: "), placement_.down,
+               _("The grid's step from top to bottom: 270 twips is a brick and the game's gap of "
+                 "45"));
+  connect(across_, &QSpinBox::valueChanged, this, [this](int value) {
+    placement_.across = value;
+    showGrid();
   });
-  connect(gap_, &QSpinBox::valueChanged, this, [this](int value) { placement_.gap = value; });
-  for (QSpinBox* box : {grid_, gap_})
-    connect(box, &QSpinBox::editingFinished, canvas_, qOverload<>(&QWidget::setFocus));
+  connect(down_, &QSpinBox::valueChanged, this, [this](int value) {
+    placement_.down = value;
+    showGrid();
+  });
   // The keyboard reaches every button with Tab, not only the mouse.
   for (QAction* each : bar->actions()) {
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(each)))
@@ -338,18 +401,31 @@ void EditorWindow::buildToolBar() {
   setTabOrder(problems_, levelChoice_);
 }
 
+void EditorWindow::watchFieldKeys() {
+  fieldKeys_ = new FieldKeys(*canvas_, this);
+  fieldKeys_->watch(&properties_->topField(), [this] { properties_->revertTyping(); });
+  fieldKeys_->watch(&properties_->leftField(), [this] { properties_->revertTyping(); });
+  fieldKeys_->watch(&properties_->colourField(), {});
+  fieldKeys_->watch(levelChoice_, {});
+  for (QSpinBox* box : {across_, down_})
+    fieldKeys_->watch(box, [box] { box->setValue(box->value()); });
+}
+
 void EditorWindow::buildStatusBar() {
   pointer_ = new QLabel(this);
   zoom_ = new QLabel(_("zoom 100%"), this);
   counts_ = new QLabel(this);
   problemCounts_ = new QLabel(this);
-  pointer_->setToolTip(_("The place of the mouse in twips (left, top)"));
+  pointer_->setToolTip(
+      _("Where a brick put down at the mouse lies, in twips, as the level file writes it: Top, "
+        "Left"));
   statusBar()->addPermanentWidget(problemCounts_);
   statusBar()->addPermanentWidget(counts_);
   statusBar()->addPermanentWidget(zoom_);
   statusBar()->addPermanentWidget(pointer_);
   connect(canvas_, &LevelCanvas::pointerMoved, this, [this](QPointF twips) {
-    pointer_->setText(QStringLiteral("%1, %2").arg(qRound(twips.x())).arg(qRound(twips.y())));
+    const BrickPlace place = placeCentredOn(twips, placement_);
+    pointer_->setText(QString(_("Top %1, Left %2")).arg(place.Top).arg(place.Left));
   });
   connect(canvas_, &LevelCanvas::zoomChanged, this,
           [this](double zoom) { zoom_->setText(QString(_("zoom %1%")).arg(qRound(zoom * 100))); });

@@ -5,12 +5,17 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
+#include <QMenu>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 
+#include "editor/remembered_settings.h"
 #include "editor_model/brick_clipboard.h"
 #include "editor_model/edit_operations.h"
 #include "editor_model/problem_texts.h"
@@ -68,6 +73,8 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
                [this](const QString& note) { statusBar()->showMessage(note, 5000); }},
       selectTool_(context_),
       drawTool_(context_),
+      rectangleTool_(context_, ShapeTool::Shape::Rectangle),
+      lineTool_(context_, ShapeTool::Shape::Line),
       testPlay_(game_),
       termination_(sharedTerminationSignals()) {
   setWindowIcon(QIcon(QStringLiteral(":/editor/example.telvex.Korvelin.Editor.png")));
@@ -88,6 +95,7 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
     keptTrouble_->setText(text);
     keptTrouble_->setVisible(!text.isEmpty());
   });
+  watchFieldKeys();
   setTabOrder(canvas_, &properties_->topField());
   setTabOrder(&properties_->topField(), &properties_->leftField());
   setTabOrder(&properties_->leftField(), &properties_->colourField());
@@ -118,6 +126,7 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
   resize(std::min(kWindowSize.width(), room.width()),
          std::min(kWindowSize.height(), room.height()));
   chooseTool(&drawTool_);
+  restoreSettings();
   showLevel();
   // Asked once the window is on the screen, so that the question stands over it.
   QTimer::singleShot(0, this, [this] {
@@ -132,6 +141,7 @@ EditorWindow::EditorWindow(const QString& folder, QString game, AuthorDialogs* d
 }
 
 EditorWindow::~EditorWindow() {
+  rememberSettings();
   // The views let go of the levels before the levels go.
   canvas_->setDocument(nullptr);
   problems_->setLevel(nullptr, {});
@@ -146,6 +156,13 @@ void EditorWindow::chooseLevel(int series, int level) {
   tool_->cancel();
   shown_ = {series, level};
   showLevel();
+}
+
+void EditorWindow::stepLevel(int by) {
+  constexpr int kLevels = kSeriesCount * kLevelsPerSeries;
+  const int index = (shown_.series - 1) * kLevelsPerSeries + shown_.level - 1;
+  const int next = ((index + by) % kLevels + kLevels) % kLevels;
+  chooseLevel(next / kLevelsPerSeries + 1, next % kLevelsPerSeries + 1);
 }
 
 LevelSession& EditorWindow::openSession(LevelId id) {
@@ -206,6 +223,7 @@ bool EditorWindow::openFolder(const QString& folder) {
   keeper_.changed();
   showLevel();
   offerRecovery();
+  RememberedSettings().addRecentFolder(shownFolder());
   return true;
 }
 
@@ -226,6 +244,8 @@ bool EditorWindow::saveSetTo(const QString& folder) {
   updateTitle();
   statusBar()->showMessage(QString(_("All levels are now in %1.")).arg(levels_->levelFolder()),
                            5000);
+  RememberedSettings().addRecentFolder(shownFolder());
+  updateLevelChoice();
   return true;
 }
 
@@ -304,13 +324,60 @@ void EditorWindow::askForFolder() {
     return;
   const QString folder = dialogs_.chooseFolder(
       _("Open folder with levels"),
-      levels_->programFolder().isEmpty() ? levels_->levelFolder() : levels_->programFolder());
+      levels_->programFolder().isEmpty() ? levels_->levelFolder() : levels_->programFolder(),
+      false);
   if (!folder.isEmpty() && !ending_)
     openFolder(folder);
 }
 
+QString EditorWindow::shownFolder() const {
+  return levels_->programFolder().isEmpty() ? levels_->levelFolder() : levels_->programFolder();
+}
+
+void EditorWindow::fillRecentFolders(QMenu* menu) {
+  menu->clear();
+  const QStringList folders = RememberedSettings().recentFolders();
+  for (const QString& folder : folders) {
+    connect(menu->addAction(QDir::toNativeSeparators(folder)), &QAction::triggered, this,
+            [this, folder] {
+              if (openFolder(folder))
+                canvas_->setFocus();
+            });
+  }
+  if (folders.isEmpty())
+    menu->addAction(_("(none yet)"))->setEnabled(false);
+}
+
+void EditorWindow::restoreSettings() {
+  RememberedSettings remembered;
+  placement_ = remembered.placement(placement_);
+  pickColour(static_cast<int>(placement_.colourCode));
+  action("symmetrisch")->setChecked(placement_.symmetry.leftRight);
+  action("symmetrischBovenOnder")->setChecked(placement_.symmetry.upDown);
+  action("vrijPlaatsen")->setChecked(placement_.free);
+  across_->setValue(placement_.across);
+  down_->setValue(placement_.down);
+  showGrid();
+  const QString tool = remembered.tool();
+  if (QAction* choose = action(tool); choose && tool.startsWith(QLatin1String("gereedschap")))
+    choose->trigger();
+  restoreGeometry(remembered.geometry());
+  restoreState(remembered.layout());
+  remembered.addRecentFolder(shownFolder());
+}
+
+void EditorWindow::rememberSettings() {
+  RememberedSettings remembered;
+  remembered.setPlacement(placement_);
+  for (QAction* each : findChildren<QAction*>()) {
+    if (each->objectName().startsWith(QLatin1String("gereedschap")) && each->isChecked())
+      remembered.setTool(each->objectName());
+  }
+  remembered.setWindow(saveGeometry(), saveState());
+}
+
 void EditorWindow::askForSetFolder() {
-  const QString folder = dialogs_.chooseFolder(_("Save all levels in the folder"), QString());
+  const QString folder = dialogs_.chooseFolder(_("Save all levels in the folder"), QString(), true);
   if (!folder.isEmpty() && !ending_)
     saveSetTo(folder);
 }
@@ -382,6 +449,11 @@ void EditorWindow::chooseTool(CanvasTool* tool) {
 void EditorWindow::pickColour(int code) {
   placement_.colourCode = code;
   action(colourAction(code))->setChecked(true);
+  canvas_->update();  // the ghost takes the colour
+}
+
+void EditorWindow::showGrid() {
+  canvas_->setGrid(placement_.pitch(), placement_.origin);
 }
 
 void EditorWindow::paste() {
@@ -416,10 +488,12 @@ void EditorWindow::tellIfRefused(const QString& refusal) {
 }
 
 void EditorWindow::updateTitle() {
-  setWindowTitle(QString(_("%1[*] (series %2, level %3) - Korvelin level editor"))
+  // The folder too: a save after "save the set in another folder" goes there.
+  setWindowTitle(QString(_("%1[*] (series %2, level %3) in %4 - Korvelin level editor"))
                      .arg(session().name())
                      .arg(shown_.series)
-                     .arg(shown_.level));
+                     .arg(shown_.level)
+                     .arg(QDir::toNativeSeparators(levels_->levelFolder())));
   setWindowModified(session().isModified());
 }
 
@@ -436,12 +510,17 @@ void EditorWindow::updateLevelChoice() {
       const LevelSession* opened = levels_->opened({series, level});
       const bool modified = opened && opened->isModified();
       levelChoice_->setItemText((series - 1) * kLevelsPerSeries + level - 1,
-                                QString(_("Series %1, level %2%3"))
+                                QString(_("Series %1, level %2: %3%4"))
                                     .arg(series)
                                     .arg(level)
-                                    .arg(modified ? QStringLiteral(" *") : QString()));
+                                    .arg(QFileInfo(levels_->pathOf({series, level})).fileName(),
+                                         modified ? QStringLiteral(" *") : QString()));
     }
   }
+  levelChoice_->setToolTip(
+      QString(_("Which level of %1 you are editing (series and level, file name); * : not saved; "
+                "Page Up and Page Down go to the previous and next level"))
+          .arg(QDir::toNativeSeparators(levels_->levelFolder())));
   levelChoice_->setCurrentIndex((shown_.series - 1) * kLevelsPerSeries + shown_.level - 1);
 }
 

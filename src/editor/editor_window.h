@@ -11,16 +11,18 @@
 #include "desktop/termination_signals.h"
 #include "editor/author_dialogs.h"
 #include "editor/draw_tool.h"
+#include "editor/field_keys.h"
 #include "editor/help_window.h"
 #include "editor/level_canvas.h"
+#include "editor/problem_list.h"
+#include "editor/properties_panel.h"
+#include "editor/select_tool.h"
+#include "editor/shape_tool.h"
+#include "editor/test_play.h"
 #include "editor_model/level_set.h"
 #include "editor_model/level_trace.h"
 #include "editor_model/placement.h"
-#include "editor/problem_list.h"
-#include "editor/properties_panel.h"
 #include "editor_model/recovery_store.h"
-#include "editor/select_tool.h"
-#include "editor/test_play.h"
 #include "editor_model/work_keeper.h"
 
 class QComboBox;
@@ -44,6 +46,8 @@ class EditorWindow : public QMainWindow {
 
   // Shows level `level` of `series` (1 to 3 each), just as it was left.
   void chooseLevel(int series, int level);
+  // The level `by` places further in the list of nine, round from the last to the first.
+  void stepLevel(int by);
   // Goes on with the levels of another folder, asking first about unsaved changes; false when
   // the author cancels.
   bool openFolder(const QString& folder);
@@ -89,6 +93,7 @@ class EditorWindow : public QMainWindow {
   void buildHelpMenu();
   void buildToolBar();
   void buildStatusBar();
+  void watchFieldKeys();
   QAction* addAction(QMenu* menu, const QString& name, const QString& text,
                      const QList<QKeySequence>& keys, const QString& tip);
   QAction* action(const QString& name) const;
@@ -102,6 +107,12 @@ class EditorWindow : public QMainWindow {
   bool settleUnsaved(const std::vector<LevelSession*>& levels);
   void newLevel();
   void askForFolder();
+  // The folder the levels came from, as the recent folders name it.
+  QString shownFolder() const;
+  void fillRecentFolders(QMenu* menu);
+  // What the editor remembers for the next run (remembered_settings.h).
+  void restoreSettings();
+  void rememberSettings();
   void askForSetFolder();
   void startTestPlay();
   void showHelp();
@@ -112,6 +123,8 @@ class EditorWindow : public QMainWindow {
   KeptWork unsavedWork() const;
   void chooseTool(CanvasTool* tool);
   void pickColour(int code);
+  // The grid of the placement on the canvas.
+  void showGrid();
   void paste();
   void tellIfRefused(const QString& refusal);
   void updateTitle();
@@ -138,19 +151,22 @@ class EditorWindow : public QMainWindow {
   ToolContext context_;
   SelectTool selectTool_;
   DrawTool drawTool_;
+  ShapeTool rectangleTool_;
+  ShapeTool lineTool_;
   CanvasTool* tool_ = nullptr;
   TestPlay testPlay_;
   // One for the process, shared by every window open at once.
   std::shared_ptr<TerminationSignals> termination_;
   QPointer<HelpWindow> help_;
   QComboBox* levelChoice_ = nullptr;
-  QSpinBox* grid_ = nullptr;
-  QSpinBox* gap_ = nullptr;
+  QSpinBox* across_ = nullptr;
+  QSpinBox* down_ = nullptr;
   QLabel* pointer_ = nullptr;
   QLabel* zoom_ = nullptr;
   QLabel* counts_ = nullptr;
   QLabel* problemCounts_ = nullptr;
   QLabel* keptTrouble_ = nullptr;
+  FieldKeys* fieldKeys_ = nullptr;
 };
 
 }  // namespace korvelin::editor

@@ -28,6 +28,9 @@ const QColor kReachOutline(150, 150, 170);
 const QColor kOutOfReach(255, 255, 255, 22);
 const QColor kRubberBand(0, 255, 255, 60);
 const QColor kGridLine(255, 255, 255, 26);
+const QColor kGridSlot(255, 255, 255, 40);
+// A ghost is plainly not a brick yet, and plainly the colour it will be.
+constexpr double kGhostOpacity = 0.55;
 // The middle across is what a symmetric level turns on; it stands out from the grid.
 const QColor kMiddleAcross(255, 120, 220, 150);
 const QColor kMiddleSymmetric(255, 120, 220, 255);
@@ -81,6 +84,7 @@ void LevelCanvas::setDocument(LevelDocument* document) {
 void LevelCanvas::setTool(CanvasTool* tool) {
   tool_ = tool;
   updateCursor();
+  update();
 }
 
 TwipScale LevelCanvas::scale() const {
@@ -150,14 +154,21 @@ void LevelCanvas::setGridShown(bool shown) {
   redrawField();
 }
 
-void LevelCanvas::setSymmetric(bool symmetric) {
-  symmetric_ = symmetric;
+void LevelCanvas::setSymmetry(Symmetry symmetry) {
+  symmetry_ = symmetry;
   redrawField();
 }
 
-void LevelCanvas::setGrid(int twips) {
-  grid_ = twips;
+void LevelCanvas::setGrid(QPointF step, BrickPlace origin) {
+  gridStep_ = step;
+  gridOrigin_ = origin;
   redrawField();
+}
+
+std::vector<BrickRecord> LevelCanvas::ghost() const {
+  if (!tool_ || !pointer_ || panning())
+    return {};
+  return tool_->ghost(*pointer_);
 }
 
 void LevelCanvas::setRubberBand(const QRectF& twips) {
@@ -214,28 +225,55 @@ void LevelCanvas::drawGrid(QPainter& painter, const TwipScale& scale) const {
   if (screen.isEmpty())
     return;
   // Every line stays on the grid the bricks snap to, however far out the canvas is zoomed.
-  double step = std::max(grid_, 1);
-  while (scale.pixels(step) < kLeastGridPixels) step *= 2;
+  QPointF step(std::max(gridStep_.x(), 1.0), std::max(gridStep_.y(), 1.0));
+  while (scale.pixels(step.x()) < kLeastGridPixels) step.rx() *= 2;
+  while (scale.pixels(step.y()) < kLeastGridPixels) step.ry() *= 2;
   const QPointF from = (screen.topLeft() - scale.origin) / scale.factor;
   const QPointF to = (screen.bottomRight() - scale.origin) / scale.factor;
-  // One-pixel bars rather than lines: filled, they cost next to nothing at any zoom.
-  for (double x = std::ceil(from.x() / step) * step; x <= to.x(); x += step) {
-    painter.fillRect(QRectF(std::round(scale.point(x, 0).x()), screen.top(), 1, screen.height()),
-                     kGridLine);
-  }
-  for (double y = std::ceil(from.y() / step) * step; y <= to.y(); y += step) {
-    painter.fillRect(QRectF(screen.left(), std::round(scale.point(0, y).y()), screen.width(), 1),
-                     kGridLine);
+  const auto firstOnGrid = [](double least, double origin, double step) {
+    return origin + std::ceil((least - origin) / step) * step;
+  };
+  if (step.x() >= kBrickWidth && step.y() >= kBrickHeight) {
+    // Bricks apart: each place a brick snaps to, outlined, so the gaps show as the level's own.
+    painter.setPen(QPen(kGridSlot, 0));
+    painter.setBrush(Qt::NoBrush);
+    for (double y = firstOnGrid(from.y() - kBrickHeight, gridOrigin_.Top, step.y()); y <= to.y();
+         y += step.y()) {
+      for (double x = firstOnGrid(from.x() - kBrickWidth, gridOrigin_.Left, step.x()); x <= to.x();
+           x += step.x()) {
+        const QRectF slot = scale.rect(x, y, kBrickWidth, kBrickHeight);
+        painter.drawRect(QRectF(std::round(slot.left()), std::round(slot.top()),
+                                std::round(slot.width()) - 1, std::round(slot.height()) - 1));
+      }
+    }
+  } else {
+    // A finer grid: a line on each Left and each Top a brick's corner snaps to. One-pixel bars
+    // rather than lines: filled, they cost next to nothing at any zoom.
+    for (double x = firstOnGrid(from.x(), gridOrigin_.Left, step.x()); x <= to.x(); x += step.x()) {
+      painter.fillRect(QRectF(std::round(scale.point(x, 0).x()), screen.top(), 1, screen.height()),
+                       kGridLine);
+    }
+    for (double y = firstOnGrid(from.y(), gridOrigin_.Top, step.y()); y <= to.y(); y += step.y()) {
+      painter.fillRect(QRectF(screen.left(), std::round(scale.point(0, y).y()), screen.width(), 1),
+                       kGridLine);
+    }
   }
   const double middleX = scale.point(kMiddleX, 0).x();
   const double middleY = scale.point(0, kMiddleY).y();
   painter.setPen(QPen(kMiddleDown, 0, Qt::DashLine));
   painter.drawLine(QLineF(screen.left(), middleY, screen.right(), middleY));
-  painter.setPen(QPen(symmetric_ ? kMiddleSymmetric : kMiddleAcross, 0, Qt::DashLine));
+  painter.setPen(QPen(symmetry_.leftRight ? kMiddleSymmetric : kMiddleAcross, 0, Qt::DashLine));
   painter.drawLine(QLineF(middleX, screen.top(), middleX, screen.bottom()));
   // Symmetric drawing turns on this line: it is drawn stronger then.
-  if (symmetric_)
+  if (symmetry_.leftRight)
     painter.drawLine(QLineF(middleX + 1, screen.top(), middleX + 1, screen.bottom()));
+  // The axis top to bottom shows only while drawing turns on it.
+  if (symmetry_.upDown) {
+    const double axisY = scale.point(0, kAxisY).y();
+    painter.setPen(QPen(kMiddleSymmetric, 0, Qt::DashLine));
+    painter.drawLine(QLineF(screen.left(), axisY, screen.right(), axisY));
+    painter.drawLine(QLineF(screen.left(), axisY + 1, screen.right(), axisY + 1));
+  }
 }
 
 bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool selected) const {
@@ -275,6 +313,18 @@ bool LevelCanvas::drawBricks(QPainter& painter, const TwipScale& scale, bool sel
     for (const QPoint& corner : marks) painter.drawPixmap(corner, mark);
   }
   return whole;
+}
+
+void LevelCanvas::drawGhost(QPainter& painter, const TwipScale& scale) const {
+  const std::vector<BrickRecord> bricks = ghost();
+  if (bricks.empty())
+    return;
+  std::vector<Sprite> sprites;
+  for (const BrickRecord& brick : bricks)
+    sprites.push_back(brickSprite(brick, design_.Box.front()));
+  painter.setOpacity(kGhostOpacity);
+  PlayfieldPainter(painter, scale).bricks(sprites);
+  painter.setOpacity(1);
 }
 
 void LevelCanvas::drawFieldLayers(const TwipScale& scale) {
@@ -371,6 +421,7 @@ void LevelCanvas::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, base_);
   const TwipScale scale = this->scale();
   painter.drawPixmap(QPointF(scale.pixels(shift_.x()), scale.pixels(shift_.y())), selectionLayer_);
+  drawGhost(painter, scale);
   if (rubberBand_) {
     painter.setPen(QPen(colours::kCyan, 1));
     painter.setBrush(kRubberBand);
@@ -395,7 +446,10 @@ void LevelCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void LevelCanvas::mouseMoveEvent(QMouseEvent* event) {
-  emit pointerMoved(twipsAt(event->position()));
+  pointer_ = twipsAt(event->position());
+  emit pointerMoved(*pointer_);
+  // The ghost follows the pointer.
+  update();
   if (panning()) {
     view_.panBy(event->position() - *panFrom_, QSizeF(size()));
     panFrom_ = event->position();
@@ -453,6 +507,12 @@ void LevelCanvas::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyReleaseEvent(event);
+}
+
+void LevelCanvas::leaveEvent(QEvent* event) {
+  pointer_.reset();
+  update();
+  QWidget::leaveEvent(event);
 }
 
 void LevelCanvas::focusOutEvent(QFocusEvent* event) {

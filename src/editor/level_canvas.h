@@ -11,6 +11,8 @@
 
 #include "editor/canvas_view.h"
 #include "editor_model/level_document.h"
+#include "editor_model/place_rule.h"
+#include "editor_model/symmetry.h"
 #include "game/design_state.h"
 #include "render/twips.h"
 
@@ -18,8 +20,9 @@ namespace korvelin::editor {
 
 class CanvasTool;
 
-// The playfield as the game draws it, with the level's bricks, the reach of the ball, a grid
-// with the playfield's middle, and the selection on top; it zooms and pans. The drawing is kept
+// The playfield as the game draws it, with the level's bricks, the reach of the ball, the grid
+// the bricks snap to with the playfield's middle, the selection on top and, under the pointer,
+// a ghost of what a click would put down; it zooms and pans. The drawing is kept
 // in cached layers: the field, the other bricks and the selected ones; when an edit has only
 // shifted the selection as a whole (a drag, a nudge, their undo), the selection's layer is drawn
 // shifted instead of drawing thousands of bricks again.
@@ -50,8 +53,11 @@ class LevelCanvas : public QWidget {
   // Pans (and zooms out) so that the brick is in view; false when it lies too far out.
   bool showBrick(std::size_t index);
   void setGridShown(bool shown);
-  void setSymmetric(bool symmetric);
-  void setGrid(int twips);
+  void setSymmetry(Symmetry symmetry);
+  // The grid the bricks snap to: a step across and one down, through a place on it.
+  void setGrid(QPointF step, BrickPlace origin);
+  // What the tool would put down at the pointer, as the canvas draws it faintly.
+  std::vector<BrickRecord> ghost() const;
 
   // How many times the bricks were drawn anew; a shift of the selection draws none.
   int brickDrawings() const { return brickDrawings_; }
@@ -72,6 +78,7 @@ class LevelCanvas : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
@@ -90,6 +97,7 @@ class LevelCanvas : public QWidget {
   // Draws the bricks in view whose selection flag is `selected`; returns false if one of them
   // is cut off at the canvas's edge.
   bool drawBricks(QPainter& painter, const TwipScale& scale, bool selected) const;
+  void drawGhost(QPainter& painter, const TwipScale& scale) const;
   bool panning() const { return panFrom_.has_value(); }
   void updateCursor();
 
@@ -100,8 +108,10 @@ class LevelCanvas : public QWidget {
   const MainWindowDesign design_;  // a fresh main window: line, paddle and ball at start
   CanvasView view_;
   bool gridShown_ = true;
-  bool symmetric_ = false;
-  int grid_ = 75;
+  Symmetry symmetry_;
+  QPointF gridStep_{480, 270};
+  BrickPlace gridOrigin_{480, 495};
+  std::optional<QPointF> pointer_;  // in twips, while the mouse is over the canvas
   QPixmap under_;
   QPixmap over_;
   bool fieldValid_ = false;

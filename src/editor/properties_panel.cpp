@@ -122,6 +122,12 @@ void PropertiesPanel::refresh() {
   colour_->setPlaceholderText(!oneCode ? _("various") : QString(_("code %1")).arg(code));
 }
 
+void PropertiesPanel::revertTyping() {
+  top_->setModified(false);
+  left_->setModified(false);
+  refresh();
+}
+
 void PropertiesPanel::placeTyped() {
   if (!document_ || document_->selectionSize() == 0 || !undo_.activeStack())
     return;
@@ -137,7 +143,7 @@ void PropertiesPanel::placeTyped() {
   const double dx = *left - from.Left;
   const double dy = *top - from.Top;
   if (dx != 0 || dy != 0)
-    moveSelection(*document_, *undo_.activeStack(), dx, dy, placement_.symmetric);
+    moveSelection(*document_, *undo_.activeStack(), dx, dy, placement_.symmetry);
 }
 
 void PropertiesPanel::colourChosen(int index) {

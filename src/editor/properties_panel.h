@@ -30,6 +30,8 @@ class PropertiesPanel : public QWidget {
   QLineEdit& leftField() { return *left_; }
   QComboBox& colourField() { return *colour_; }
   QLabel& subject() { return *subject_; }
+  // Forgets what was typed and not applied: the fields show the selection again.
+  void revertTyping();
 
  private:
   void refresh();

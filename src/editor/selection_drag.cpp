@@ -55,7 +55,7 @@ void SelectionDrag::cancel() {
 
 void SelectionDrag::begin() {
   const BrickRecord& brick = context_.document().bricks()[anchor_];
-  moving_ = movingBricks(context_.document(), context_.placement.symmetric);
+  moving_ = movingBricks(context_.document(), context_.placement.symmetry, anchor_);
   anchorStart_ = {brick.Top, brick.Left};
   shifted_ = {};
   dragging_ = true;
@@ -64,8 +64,8 @@ void SelectionDrag::begin() {
 
 void SelectionDrag::moveTo(const QPointF& twips) {
   const QPointF wanted = QPointF(anchorStart_.Left, anchorStart_.Top) + (twips - pressTwips_);
-  const double dx = snapped(wanted.x(), context_.placement) - double{anchorStart_.Left};
-  const double dy = snapped(wanted.y(), context_.placement) - double{anchorStart_.Top};
+  const double dx = snappedLeft(wanted.x(), context_.placement) - double{anchorStart_.Left};
+  const double dy = snappedTop(wanted.y(), context_.placement) - double{anchorStart_.Top};
   shiftTo(dx, dy);
   context_.note(QString(_("Moved: %1 to the right, %2 down (twips)"))
                     .arg(QString::number(dx, 'g', 10), QString::number(dy, 'g', 10)));

@@ -19,17 +19,9 @@ namespace korvelin::editor {
 
 namespace {
 
-// Where a keyboard author's first brick goes: the top left corner of the reach, on the grid.
-constexpr BrickPlace kFirstPlace{600, 525};
-
 std::uint64_t key(const BrickRecord& brick) {
   return std::uint64_t{std::bit_cast<std::uint32_t>(brick.Top + 0.0f)} << 32 |
          std::bit_cast<std::uint32_t>(brick.Left + 0.0f);
-}
-
-bool overlap(BrickPlace a, const BrickRecord& b) {
-  return std::fabs(double{a.Left} - double{b.Left}) < kBrickWidth &&
-         std::fabs(double{a.Top} - double{b.Top}) < kBrickHeight;
 }
 
 void shift(std::vector<BrickRecord>& bricks, double dx, double dy) {
@@ -58,18 +50,18 @@ Bounds boundsOf(const Bricks& bricks) {
   return b;
 }
 
-// Shifts the bricks down by one brick height as long as one of them covers a brick of the
-// level exactly. Each shift moves them past at least one brick they covered; the bound also
-// ends the loop for bricks so far out that a shift no longer changes them.
-void lowerUntilUncovered(const LevelDocument& document, std::vector<BrickRecord>& bricks) {
+// Shifts the bricks down by `step` as long as one of them covers a brick of the level exactly.
+// Each shift moves them past at least one brick they covered; the bound also ends the loop for
+// bricks so far out that a shift no longer changes them.
+void lowerUntilUncovered(const LevelDocument& document, std::vector<BrickRecord>& bricks,
+                         double step) {
   std::unordered_set<std::uint64_t> places;
   for (const BrickRecord& brick : document.bricks()) places.insert(key(brick));
   const auto covers = [&] {
     return std::any_of(bricks.begin(), bricks.end(),
                        [&](const BrickRecord& brick) { return places.contains(key(brick)); });
   };
-  for (std::size_t tries = 0; tries <= places.size() && covers(); ++tries)
-    shift(bricks, 0, kBrickHeight);
+  for (std::size_t tries = 0; tries <= places.size() && covers(); ++tries) shift(bricks, 0, step);
 }
 
 PlaceRule mirrorRule(const LevelDocument& document, Mirror mirror) {
@@ -115,23 +107,26 @@ void recolourSelection(LevelDocument& document, QUndoStack& stack, double code) 
 }
 
 PlaceBricks* MovingBricks::shift(LevelDocument& document, double dx, double dy, int drag) const {
-  std::vector<PlaceBricks::Group> groups{{selected, PlaceRule::shift(dx, dy)}};
-  if (!partners.empty())
-    groups.push_back({partners, PlaceRule::shift(-dx, dy)});
-  const std::size_t count = selected.size() + partners.size();
-  return new PlaceBricks(document, std::move(groups), ngettext("Move brick", "Move bricks", count),
+  std::vector<PlaceBricks::Group> shifts;
+  std::size_t count = 0;
+  for (const MovingGroup& group : groups) {
+    shifts.push_back({group.bricks, PlaceRule::shift(group.signX * dx, group.signY * dy)});
+    count += group.bricks.size();
+  }
+  return new PlaceBricks(document, std::move(shifts), ngettext("Move brick", "Move bricks", count),
                          drag);
 }
 
-MovingBricks movingBricks(const LevelDocument& document, bool symmetric) {
-  return {document.selectedRanges(), symmetric ? mirrorPartners(document) : IndexRanges()};
+MovingBricks movingBricks(const LevelDocument& document, Symmetry symmetry,
+                          std::optional<std::size_t> reference) {
+  return {movingGroups(document, symmetry, reference)};
 }
 
 void moveSelection(LevelDocument& document, QUndoStack& stack, double dx, double dy,
-                   bool symmetric) {
+                   Symmetry symmetry) {
   if (document.selectionSize() == 0)
     return;
-  stack.push(movingBricks(document, symmetric).shift(document, dx, dy));
+  stack.push(movingBricks(document, symmetry).shift(document, dx, dy));
 }
 
 void mirrorSelection(LevelDocument& document, QUndoStack& stack, Mirror mirror) {
@@ -154,6 +149,20 @@ QString mirrorCopySelection(LevelDocument& document, QUndoStack& stack) {
   return addBricks(document, stack, std::move(images), _("Copy mirrored"));
 }
 
+void orderForReading(LevelDocument& document, QUndoStack& stack) {
+  std::vector<BrickRecord> ordered = document.bricks();
+  std::stable_sort(ordered.begin(), ordered.end(), [](const BrickRecord& a, const BrickRecord& b) {
+    return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
+  });
+  const bool same =
+      std::equal(ordered.begin(), ordered.end(), document.bricks().begin(),
+                 [](const BrickRecord& a, const BrickRecord& b) {
+                   return sameBits({a.Top, a.Left}, {b.Top, b.Left}) && a.code == b.code;
+                 });
+  if (!same)
+    stack.push(new ReplaceBricks(document, std::move(ordered), _("Order for reading")));
+}
+
 QString addBricks(LevelDocument& document, QUndoStack& stack, std::vector<BrickRecord> bricks,
                   const QString& text, int stroke) {
   if (bricks.empty())
@@ -173,54 +182,77 @@ QString pasteBricks(LevelDocument& document, QUndoStack& stack, std::vector<Bric
     return tooMany(text);
   if (centre) {
     const Bounds b = boundsOf(bricks);
-    shift(bricks, snapped(centre->x() - (b.right - b.left) / 2, placement) - b.left,
-          snapped(centre->y() - (b.bottom - b.top) / 2, placement) - b.top);
+    shift(bricks, snappedLeft(centre->x() - (b.right - b.left) / 2, placement) - b.left,
+          snappedTop(centre->y() - (b.bottom - b.top) / 2, placement) - b.top);
   } else {
-    lowerUntilUncovered(document, bricks);
+    lowerUntilUncovered(document, bricks, kBrickHeight);
   }
   return addBricks(document, stack, std::move(bricks), text);
 }
 
-QString duplicateSelection(LevelDocument& document, QUndoStack& stack) {
+QString duplicateSelection(LevelDocument& document, QUndoStack& stack, const Placement& placement) {
   std::vector<BrickRecord> copies = selectedBricks(document);
   if (copies.empty())
     return {};
-  shift(copies, 0, kBrickHeight);
-  lowerUntilUncovered(document, copies);
+  // A row of the grid lower: the next row of the level's own spacing.
+  const double row = placement.free ? kBrickHeight : placement.pitch().y();
+  shift(copies, 0, row);
+  lowerUntilUncovered(document, copies, row);
   return addBricks(document, stack, std::move(copies), _("Duplicate"));
 }
 
 QString addBesideSelection(LevelDocument& document, QUndoStack& stack, const Placement& placement) {
-  BrickRecord brick{kFirstPlace.Top, kFirstPlace.Left, placement.colourCode};
+  // Without a selection, the first place of the grid: where the game's levels begin.
+  BrickRecord brick{placement.origin.Top, placement.origin.Left, placement.colourCode};
   const std::vector<std::size_t> selected = document.selection();
   if (!selected.empty()) {
     const BrickRecord& last = document.bricks()[selected.back()];
     brick.Top = last.Top;
     brick.Left = static_cast<float>(last.Left + placement.pitch().x());
   }
-  return addBricks(document, stack, withMirrorImages(document, {brick}, placement.symmetric),
+  return addBricks(document, stack, withMirrorImages(document, {brick}, placement.symmetry).bricks,
                    _("Add brick"));
+}
+
+bool overlaps(BrickPlace place, const BrickRecord& brick) {
+  return std::fabs(double{place.Left} - double{brick.Left}) < kBrickWidth &&
+         std::fabs(double{place.Top} - double{brick.Top}) < kBrickHeight;
 }
 
 bool isFree(const LevelDocument& document, BrickPlace place) {
   return std::none_of(document.bricks().begin(), document.bricks().end(),
-                      [&](const BrickRecord& brick) { return overlap(place, brick); });
+                      [&](const BrickRecord& brick) { return overlaps(place, brick); });
 }
 
-std::vector<BrickRecord> withMirrorImages(const LevelDocument& document,
-                                          std::vector<BrickRecord> bricks, bool symmetric) {
-  if (!symmetric)
-    return bricks;
-  const std::size_t originals = bricks.size();
-  for (std::size_t i = 0; i < originals; ++i) {
-    const BrickRecord image = mirrored(bricks[i]);
-    const bool clearOfThese = std::none_of(bricks.begin(), bricks.end(), [&](const auto& other) {
-      return overlap({image.Top, image.Left}, other);
-    });
-    if (!liesAcrossMiddle(bricks[i]) && clearOfThese && isFree(document, {image.Top, image.Left}))
-      bricks.push_back(image);
+QString leftOutNote(std::size_t count) {
+  return QString(ngettext("%1 mirror image left out: it would overlap a brick.",
+                          "%1 mirror images left out: they would overlap bricks.", count))
+      .arg(count);
+}
+
+MirroredBricks withMirrorImages(const LevelDocument& document, std::vector<BrickRecord> bricks,
+                                Symmetry symmetry) {
+  if (!symmetry.any())
+    return {std::move(bricks)};
+  std::unordered_set<std::uint64_t> places;
+  for (const BrickRecord& brick : document.bricks()) places.insert(key(brick));
+  MirroredBricks result{bricks};
+  for (const BrickRecord& brick : bricks) places.insert(key(brick));
+  for (const BrickRecord& brick : bricks) {
+    for (const MirrorImage& image : mirrorImages(brick, symmetry)) {
+      const BrickPlace place{image.brick.Top, image.brick.Left};
+      const bool clearOfThese =
+          std::none_of(result.bricks.begin(), result.bricks.end(),
+                       [&](const BrickRecord& other) { return overlaps(place, other); });
+      if (clearOfThese && isFree(document, place)) {
+        result.bricks.push_back(image.brick);
+        places.insert(key(image.brick));
+      } else if (!places.contains(key(image.brick))) {
+        ++result.leftOut;
+      }
+    }
   }
-  return bricks;
+  return result;
 }
 
 }  // namespace korvelin::editor

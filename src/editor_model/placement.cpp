@@ -8,18 +8,27 @@
 
 namespace korvelin::editor {
 
-QPointF Placement::pitch() const {
-  return {kBrickWidth + gap, kBrickHeight + gap};
+namespace {
+
+float snapped(double twips, int step, double origin, bool free) {
+  if (free || step < 1)
+    return static_cast<float>(std::round(twips));
+  return static_cast<float>(origin + std::round((twips - origin) / step) * step);
 }
 
-float snapped(double twips, const Placement& placement) {
-  const double step = placement.free || placement.grid < 1 ? 1 : placement.grid;
-  return static_cast<float>(std::round(twips / step) * step);
+}  // namespace
+
+float snappedLeft(double twips, const Placement& placement) {
+  return snapped(twips, placement.across, placement.origin.Left, placement.free);
+}
+
+float snappedTop(double twips, const Placement& placement) {
+  return snapped(twips, placement.down, placement.origin.Top, placement.free);
 }
 
 BrickPlace placeCentredOn(const QPointF& twips, const Placement& placement) {
-  return {snapped(twips.y() - kBrickHeight / 2, placement),
-          snapped(twips.x() - kBrickWidth / 2, placement)};
+  return {snappedTop(twips.y() - kBrickHeight / 2, placement),
+          snappedLeft(twips.x() - kBrickWidth / 2, placement)};
 }
 
 }  // namespace korvelin::editor

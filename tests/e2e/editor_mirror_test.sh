@@ -57,16 +57,16 @@ mirrors() {  # mirrors TOP CODE
 saved_as() { cmp -s "$level" "$1"; }
 
 {
-  symmetric_row 600 1
-  symmetric_row 900 4
-  printf '1200,5775,3\r\n'
+  symmetric_row 480 1
+  symmetric_row 750 4
+  printf '1020,5775,3\r\n'
 } >"$work/symmetric"
 act xdotool key m
-act drag_row 600
+act drag_row 480
 act xdotool key 4
-act drag_row 900
+act drag_row 750
 act xdotool key 3
-act click 1200 5775
+act click 1020 5775
 act xdotool key ctrl+s
 step symmetric-level-saved wait_until saved_as "$work/symmetric"
 shot 2-symmetric
@@ -80,18 +80,18 @@ step checker-counts-43 grep -q "morvLevel11: 43 bricks$" "$out/check.txt"
 # The same level from its left half: New, the half rows without symmetric drawing, the middle,
 # then everything chosen and copied mirrored.
 {
-  half_row 600 1
-  half_row 900 4
-  printf '1200,5775,3\r\n'
-  mirrors 600 1
-  mirrors 900 4
+  half_row 480 1
+  half_row 750 4
+  printf '1020,5775,3\r\n'
+  mirrors 480 1
+  mirrors 750 4
 } >"$work/copied"
 xdotool key ctrl+n m 1
-drag_row 600
+drag_row 480
 xdotool key 4
-drag_row 900
+drag_row 750
 xdotool key 3
-click 1200 5775
+click 1020 5775
 xdotool key ctrl+a ctrl+m ctrl+s
 step mirrored-copy-saved wait_until saved_as "$work/copied"
 shot 3-copied

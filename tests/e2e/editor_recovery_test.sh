@@ -30,9 +30,9 @@ box='^Korvelin-levelbewerker$'
 kept_files() { find "$work" -name '*.herstel' -type f | sort; }
 kept_count() { kept_files | wc -l; }
 nothing_kept() { [[ $(kept_count) == 0 ]]; }
-holds_brick() { [[ -n $1 ]] && grep -q $'^3000,3000,1\r$' "$1"; }
+holds_brick() { [[ -n $1 ]] && grep -q $'^2910,2895,1\r$' "$1"; }
 kept_holds_brick() { holds_brick "$(kept_files)"; }
-# Opens the editor (as COMMAND... when given) and draws a violet brick at Top 3000, Left 3000;
+# Opens the editor (as COMMAND... when given) and draws a violet brick at Top 2910, Left 2895;
 # the title's mark shows it unsaved.
 draw_brick() {  # draw_brick [COMMAND...]
   start_editor "$@"
@@ -40,7 +40,7 @@ draw_brick() {  # draw_brick [COMMAND...]
   window=$(window_id 'morvLevel11')
   focus "$window"
   wait_until screen_shows drawn canvas_drawn 2>/dev/null || return 1
-  xdotool key 1 mousemove $(centre 3000 3000) click 1
+  xdotool key 1 mousemove $(centre 2910 2895) click 1
   wait_until window_shown '^morvLevel11\*'
 }
 end_with() {  # end_with SIGNAL

@@ -18,14 +18,14 @@ open_editor || exit 1
 # Placing, colours, dragging and deleting that go astray: violet and yellow side by side, a
 # green one placed too far right and dragged into place, and a red one too many that is
 # deleted again. The server hands the program every key and move in the order sent.
-xdotool key 1 mousemove $(centre 4275 7800) click 1
-xdotool key 3 mousemove $(centre 4275 8250) click 1
-xdotool key 2 mousemove $(centre 2775 10500) click 1 mousedown 1
-for left in 10200 9900 9600 9300; do
-  xdotool mousemove --sync $(centre 2775 "$left")
+xdotool key 1 mousemove $(centre 4260 7695) click 1
+xdotool key 3 mousemove $(centre 4260 8175) click 1
+xdotool key 2 mousemove $(centre 2910 10575) click 1 mousedown 1
+for left in 10335 9855 9375 9135; do
+  xdotool mousemove --sync $(centre 2910 "$left")
 done
 xdotool mouseup 1
-xdotool key 4 mousemove $(centre 1500 1500) click 1
+xdotool key 4 mousemove $(centre 1560 1455) click 1
 step red-brick-drawn wait_until screen_shows 2-drawn colour_at_least 'rgb(214,49,82)' 100
 xdotool key Delete
 # The pointer leaves the canvas, whose tooltip would stand where a menu is looked for.
@@ -34,7 +34,7 @@ xdotool mousemove 1279 799
 # A menu the keyboard cannot reach, or a save that writes other bricks or another order:
 # a lone Alt opens "Bestand", whose first item is "Opslaan".
 saved_as_drawn() {
-  cmp -s "$level" <(printf '4275,7800,1\r\n4275,8250,3\r\n2775,9300,2\r\n')
+  cmp -s "$level" <(printf '4260,7695,1\r\n4260,8175,3\r\n2910,9135,2\r\n')
 }
 step saved-from-the-menu menu "$window" alt Down Return
 step saved-as-drawn wait_until saved_as_drawn

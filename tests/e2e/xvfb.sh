@@ -74,6 +74,9 @@ stop_openbox() { kill "${openbox_pid:-}" 2>/dev/null; wait "${openbox_pid:-}" 2>
 begin_x_test() {  # begin_x_test OUT [openbox]
   work=$(mktemp -d)
   at_exit 'rm -rf "$work"'
+  # What the programs remember between runs stays in the scratch folder: a test starts from
+  # the defaults, whatever a run before it or the user left.
+  export XDG_CONFIG_HOME=$work/config
   out=${1:-$work/results}
   rm -rf "$out"
   mkdir -p "$out"

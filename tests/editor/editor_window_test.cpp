@@ -4,18 +4,23 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 #include <csignal>
@@ -56,7 +61,7 @@ class ScriptedDialogs : public AuthorDialogs {
     asking("set", folder);
     return next(yesNo, false);
   }
-  QString chooseFolder(const QString&, const QString&) override {
+  QString chooseFolder(const QString&, const QString&, bool) override {
     asking("folder", {});
     return next(folders, QString());
   }
@@ -233,19 +238,22 @@ class EditorWindowTest : public QObject {
     QFile::setPermissions(folder_->dir.filePath("run"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_->dir.filePath("run")));
+    // What the editor remembers between runs, apart for each test.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->dir.filePath("config")));
   }
-  // A click on an empty place adds a brick centred on it and snapped to the grid; Ctrl+Z takes
-  // it away and the title's unsaved mark goes with it; Ctrl+Y and Ctrl+Shift+Z redo.
+  // A click on an empty place adds a brick centred on it and snapped to the game's own grid
+  // (Left 495 + 480 k, Top 480 + 270 k); Ctrl+Z takes it away and the title's unsaved mark goes
+  // with it; Ctrl+Y and Ctrl+Shift+Z redo.
   void clickAddsABrickOnTheGridAndUndoTakesItAway() {
     auto window = open();
     QVERIFY(!window->isWindowModified());
     key(*window, Qt::Key_3);
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {},
-                      pixel(*window, 3010 + 225, 2990 + 112));
+                      pixel(*window, 2895 + 225 + 100, 2910 + 112 - 60));
     QCOMPARE(window->document().size(), 1u);
     const BrickRecord brick = window->document().bricks()[0];
-    QCOMPARE(brick.Left, 3000.0f);
-    QCOMPARE(brick.Top, 3000.0f);
+    QCOMPARE(brick.Left, 2895.0f);
+    QCOMPARE(brick.Top, 2910.0f);
     QCOMPARE(brick.code, 3.0);
     QVERIFY(window->isWindowModified());
     QVERIFY(window->windowTitle().contains("morvLevel11"));
@@ -265,7 +273,7 @@ class EditorWindowTest : public QObject {
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {},
                       pixel(*window, 6000 + 225, 1000 + 112));
     const BrickRecord free = window->document().bricks()[1];
-    QVERIFY(std::fmod(free.Left, 75.0f) != 0 || std::fmod(free.Top, 75.0f) != 0);
+    QVERIFY(std::fmod(free.Left - 495, 480.0f) != 0 || std::fmod(free.Top - 480, 270.0f) != 0);
     QCOMPARE(free.Left, std::round(free.Left));
   }
 
@@ -274,7 +282,7 @@ class EditorWindowTest : public QObject {
   // stroke back.
   void aStrokePaintsARowAndSymmetricDrawingItsMirror() {
     auto window = open();
-    drag(*window, {975 + 225, 600 + 112}, {975 + 9 * 480 + 225, 600 + 112}, 20);
+    drag(*window, {975 + 225, 480 + 112}, {975 + 9 * 480 + 225, 480 + 112}, 20);
     std::vector<float> wanted;
     for (int i = 0; i < 10; ++i) wanted.push_back(975.0f + 480 * i);
     QCOMPARE(lefts(*window), wanted);
@@ -284,20 +292,165 @@ class EditorWindowTest : public QObject {
 
     key(*window, Qt::Key_M);
     key(*window, Qt::Key_4);
-    drag(*window, {5775 + 225, 1500 + 112}, {975 + 225, 1500 + 112}, 30);
+    drag(*window, {5775 + 225, 1560 + 112}, {975 + 225, 1560 + 112}, 30);
     std::vector<float> row = lefts(*window);
     std::sort(row.begin(), row.end());
     wanted.clear();
     for (int i = 0; i <= 20; ++i) wanted.push_back(975.0f + 480 * i);
     QCOMPARE(row, wanted);
     for (const BrickRecord& brick : window->document().bricks()) {
-      QCOMPARE(brick.Top, 1500.0f);
+      QCOMPARE(brick.Top, 1560.0f);
       QCOMPARE(brick.code, 4.0);
     }
     // The stroke is one step, and took the place of the one undone.
     QCOMPARE(window->undoStack().count(), 1);
     // The whole stroke is chosen, ready for a colour or a move.
     QCOMPARE(window->document().selectionSize(), 21u);
+  }
+
+  // Catches placing by arithmetic: the grid is the game's own spacing, drawn where the bricks
+  // snap, with its steps across and down set apart; before the click a ghost in the chosen colour
+  // (with its mirror image in symmetric drawing) shows where the brick lands, and the status bar
+  // says its Top and Left in the file's order.
+  void theGridIsTheLevelsSpacingAndAGhostShowsWhereAClickLands() {
+    folder_->writeLevel("600,500,2\r\n");
+    auto window = open();
+    // Wide enough for the whole tool bar, whose fields a narrower window folds away.
+    window->resize(1280, 800);
+    LevelCanvas& canvas = window->canvas();
+    // Close enough that the gaps between the places are several pixels wide.
+    for (int i = 0; i < 6; ++i) key(*window, Qt::Key_Plus, Qt::ControlModifier);
+    const QImage drawn = canvas.grab().toImage();
+    const auto at = [&](double left, double top) {
+      return drawn.pixelColor(canvas.scale().point(left, top).toPoint());
+    };
+    // A place a brick snaps to is outlined; the middle of the gap beside it is the bare field.
+    // The outline's left side lies on the place's Left, to the pixel: the one before is bare.
+    const QPoint edge = canvas.scale().point(5295, 4260 + 100).toPoint();
+    QVERIFY(drawn.pixelColor(edge) != QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(edge - QPoint(2, 0)), QColor(Qt::black));
+    QCOMPARE(at(5295 + 465, 4260 + 100), QColor(Qt::black));
+    QCOMPARE(at(5295 + 200, 4260 + 247), QColor(Qt::black));
+    key(*window, Qt::Key_0, Qt::ControlModifier);
+
+    const auto status = [&] {
+      QStringList texts;
+      for (QLabel* label : window->statusBar()->findChildren<QLabel*>()) texts << label->text();
+      return texts.join('|');
+    };
+    key(*window, Qt::Key_3);
+    QTest::mouseMove(&canvas, pixel(*window, 4815 + 225 + 90, 2640 + 112 - 50));
+    QCOMPARE(canvas.ghost().size(), 1u);
+    QCOMPARE(canvas.ghost()[0].Left, 4815.0f);
+    QCOMPARE(canvas.ghost()[0].Top, 2640.0f);
+    QCOMPARE(canvas.ghost()[0].code, 3.0);
+    QVERIFY2(status().contains("Top 2640, Left 4815"), qPrintable(status()));
+    key(*window, Qt::Key_M);
+    QCOMPARE(canvas.ghost().size(), 2u);
+    QCOMPARE(canvas.ghost()[1].Left, 11550.0f - 4815);
+    QTest::mouseClick(&canvas, Qt::LeftButton, {},
+                      pixel(*window, 4815 + 225 + 90, 2640 + 112 - 50));
+    QCOMPARE(window->document().size(), 3u);
+    QCOMPARE(window->document().bricks()[1].Left, 4815.0f);
+    // Over a brick a press takes hold of it: no ghost.
+    QVERIFY(canvas.ghost().empty());
+    key(*window, Qt::Key_M);
+
+    // The steps across and down apart, each entered with Return.
+    for (const auto& [name, value] :
+         {std::pair{"rasterBreed", "75"}, std::pair{"rasterHoog", "90"}}) {
+      auto* box = window->findChild<QSpinBox*>(name);
+      box->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(box, value);
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+    QTest::mouseClick(&canvas, Qt::LeftButton, {},
+                      pixel(*window, 495 + 75 * 40 + 225 + 20, 480 + 90 * 30 + 112 - 20));
+    QCOMPARE(window->document().bricks().back().Left, 495.0f + 75 * 40);
+    QCOMPARE(window->document().bricks().back().Top, 480.0f + 90 * 30);
+    // Ctrl+G lays the grid through the chosen brick, for a level off the game's own grid.
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, pixel(*window, 700, 700));
+    key(*window, Qt::Key_G, Qt::ControlModifier);
+    QTest::mouseMove(&canvas, pixel(*window, 500 + 75 * 60 + 225 + 20, 600 + 90 * 50 + 112 + 20));
+    QCOMPARE(canvas.ghost().size(), 1u);
+    QCOMPARE(canvas.ghost()[0].Left, 500.0f + 75 * 60);
+    QCOMPARE(canvas.ghost()[0].Top, 600.0f + 90 * 50);
+    key(*window, Qt::Key_S);
+    QVERIFY(canvas.ghost().empty());
+  }
+
+  // Catches shapes that take a stroke per row: a rectangle and a line in any direction are one
+  // drag each, on the grid, one step to undo, shown as a ghost before they are let go, with
+  // their mirror images about either axis or both; Escape calls a shape off.
+  void shapesAreOneDragWithTheirMirrorImages() {
+    folder_->writeLevel("1020,1455,2\r\n");
+    auto window = open();
+    LevelDocument& document = window->document();
+    LevelCanvas& canvas = window->canvas();
+    const auto centre = [](double top, double left) { return QPointF(left + 225, top + 112); };
+    const auto places = [&](std::size_t from) {
+      std::vector<std::pair<float, float>> all;
+      for (std::size_t i = from; i < document.size(); ++i)
+        all.emplace_back(document.bricks()[i].Top, document.bricks()[i].Left);
+      return all;
+    };
+
+    // A rectangle of three rows of four, less the place the green brick holds.
+    key(*window, Qt::Key_R);
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, pixel(*window, 975 + 225, 480 + 112));
+    QTest::mouseMove(&canvas, pixel(*window, 2415 + 225, 1020 + 112));
+    QCOMPARE(canvas.ghost().size(), 11u);
+    QCOMPARE(document.size(), 1u);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, pixel(*window, 2415 + 225, 1020 + 112));
+    QCOMPARE(document.size(), 12u);
+    QCOMPARE(window->undoStack().count(), 1);
+    QCOMPARE(places(1).front(), std::make_pair(480.0f, 975.0f));
+    QCOMPARE(places(1).back(), std::make_pair(1020.0f, 2415.0f));
+    key(*window, Qt::Key_Z, Qt::ControlModifier);
+
+    // A diagonal line up and to the left, from where the press was.
+    key(*window, Qt::Key_L);
+    drag(*window, centre(1560, 2415), centre(480, 495), 5);
+    // The place at 1020, 1455 holds the green brick already.
+    QCOMPARE(places(1), (std::vector<std::pair<float, float>>{
+                            {1560, 2415}, {1290, 1935}, {750, 975}, {480, 495}}));
+    key(*window, Qt::Key_Z, Qt::ControlModifier);
+
+    // Mirrored about both axes: a line of three takes three images each.
+    key(*window, Qt::Key_M);
+    key(*window, Qt::Key_M, Qt::ShiftModifier);
+    drag(*window, centre(480, 975), centre(480, 1935), 4);
+    QCOMPARE(document.size(), 1u + 3 * 4);
+    for (const auto& [top, left] : places(1)) {
+      QVERIFY(top == 480 || top == 4260);
+      QVERIFY(left <= 1935 || left >= 11550 - 1935 - 1);
+    }
+    // Escape calls a shape off before it is let go.
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, pixel(*window, 5000, 3000));
+    QTest::mouseMove(&canvas, pixel(*window, 6000, 3500));
+    key(*window, Qt::Key_Escape);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, pixel(*window, 6000, 3500));
+    QCOMPARE(document.size(), 13u);
+    QCOMPARE(window->undoStack().count(), 1);
+  }
+
+  // Catches a mirror image dropped unsaid: in symmetric drawing, a click whose image would
+  // overlap a brick puts down the brick alone and the status bar says why; so does a shape.
+  void aMirrorImageLeftOutIsSaidInTheStatusBar() {
+    folder_->writeLevel("480,6300,2\r\n");
+    auto window = open();
+    key(*window, Qt::Key_M);
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 4815 + 225, 480 + 112));
+    QCOMPARE(window->document().size(), 2u);
+    QVERIFY2(window->statusBar()->currentMessage().contains("1 spiegelbeeld weggelaten"),
+             qPrintable(window->statusBar()->currentMessage()));
+    key(*window, Qt::Key_R);
+    drag(*window, {4815 + 225 - 480, 750 + 112}, {4815 + 225, 750 + 112}, 3);
+    QCOMPARE(window->document().size(), 2u + 4);
+    window->statusBar()->clearMessage();
+    drag(*window, {5295 + 225, 480 + 112}, {5295 + 225, 480 + 112}, 1);
+    QVERIFY2(window->statusBar()->currentMessage().contains("1 spiegelbeeld weggelaten"),
+             qPrintable(window->statusBar()->currentMessage()));
   }
 
   // Catches a near miss that adds a brick: the select tool (S) never adds, a click on an empty
@@ -329,19 +482,19 @@ class EditorWindowTest : public QObject {
     // The dragged bricks were drawn once, before the drag, and shifted since.
     QCOMPARE(window->canvas().brickDrawings(), drawings);
     // The brick taken hold of lands on the grid, the other keeps its distance to it.
-    QCOMPARE(document.bricks()[2].Left, 2475.0f);
-    QCOMPARE(document.bricks()[2].Top, 2625.0f);
-    QCOMPARE(document.bricks()[0].Left, 495.0f + 1020);
+    QCOMPARE(document.bricks()[2].Left, 2415.0f);
+    QCOMPARE(document.bricks()[2].Top, 2640.0f);
+    QCOMPARE(document.bricks()[0].Left, 495.0f + 960);
     QCOMPARE(document.bricks()[1].Left, 975.0f);
     QCOMPARE(window->undoStack().count(), 1);
 
     // Escape calls off a drag: the bricks go back and there is nothing more to undo.
     QTest::mousePress(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 2600, 2700));
     QTest::mouseMove(&window->canvas(), pixel(*window, 3600, 2700));
-    QCOMPARE(document.bricks()[2].Left, 3450.0f);
+    QCOMPARE(document.bricks()[2].Left, 3375.0f);
     key(*window, Qt::Key_Escape);
     QTest::mouseRelease(&window->canvas(), Qt::LeftButton, {}, pixel(*window, 3600, 2700));
-    QCOMPARE(document.bricks()[2].Left, 2475.0f);
+    QCOMPARE(document.bricks()[2].Left, 2415.0f);
     QCOMPARE(window->undoStack().count(), 1);
 
     action(*window, "ongedaan")->trigger();
@@ -369,7 +522,7 @@ class EditorWindowTest : public QObject {
     key(*window, Qt::Key_Right);
     QCOMPARE(document.bricks()[0].Left, 510.0f);
     key(*window, Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(document.bricks()[1].Top, 675.0f);
+    QCOMPARE(document.bricks()[1].Top, 870.0f);
     key(*window, Qt::Key_4);
     key(*window, Qt::Key_K);
     QCOMPARE(document.bricks()[0].code, 4.0);
@@ -383,13 +536,14 @@ class EditorWindowTest : public QObject {
     QCOMPARE(document.size(), 5u);
     QCOMPARE(document.selection(), (std::vector<std::size_t>{3, 4}));
     // The pair (930 by 225 twips) is centred on the mouse, snapped to the grid.
-    const float top = std::round((mouse->y() - 112.5f) / 75) * 75;
-    QCOMPARE(document.bricks()[3].Left, std::round((mouse->x() - 465) / 75) * 75);
+    const float top = 480 + std::round((mouse->y() - 112.5f - 480) / 270) * 270;
+    QCOMPARE(document.bricks()[3].Left, 495 + std::round((mouse->x() - 465 - 495) / 480) * 480);
     QCOMPARE(document.bricks()[3].Top, top);
     QCOMPARE(document.bricks()[4].Left - document.bricks()[3].Left, 480.0f);
     key(*window, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(document.size(), 7u);
-    QCOMPARE(document.bricks()[5].Top, top + 225);
+    // Ctrl+D: one row of the grid lower.
+    QCOMPARE(document.bricks()[5].Top, top + 270);
 
     key(*window, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(document.selectionSize(), 7u);
@@ -489,6 +643,103 @@ class EditorWindowTest : public QObject {
     QCOMPARE(properties.topField().text(), QString("600"));
     QCOMPARE(properties.leftField().text(), QString("975"));
     QCOMPARE(properties.colourField().currentIndex(), -1);
+  }
+
+  // Catches a field that keeps the keyboard once the author is done with it: the next key meant
+  // for the playfield (a colour, Delete, Ctrl+Z) went into the field, and leaving it then moved
+  // every chosen brick to what that made of the number. Each field, ended each way, then the
+  // playfield's keys.
+  void fieldsGiveTheKeyboardBackToThePlayfield() {
+    folder_->writeLevel("480,495,1\r\n480,975,2\r\n");
+    enum class End { Return, Escape, Tab, Click };
+    const std::pair<const char*, End> ends[] = {
+        {"Return", End::Return}, {"Escape", End::Escape}, {"Tab", End::Tab}, {"click", End::Click}};
+    // A field, what is typed into it, and what shows that it was applied.
+    struct Field {
+      const char* name;
+      std::function<QWidget*(EditorWindow&)> widget;
+      const char* typed;
+      std::function<bool(EditorWindow&)> applied;
+    };
+    const auto box = [](const char* name) {
+      return
+          [name](EditorWindow& w) { return static_cast<QWidget*>(w.findChild<QSpinBox*>(name)); };
+    };
+    const Field fields[] = {
+        {"Top", [](EditorWindow& w) { return &w.properties().topField(); }, "1020",
+         [](EditorWindow& w) { return w.document().bricks()[1].Top == 1020.0f; }},
+        {"Left", [](EditorWindow& w) { return &w.properties().leftField(); }, "1455",
+         [](EditorWindow& w) { return w.document().bricks()[1].Left == 1935.0f; }},
+        {"Colour", [](EditorWindow& w) { return &w.properties().colourField(); }, "", {}},
+        {"Grid across", box("rasterBreed"), "90",
+         [](EditorWindow& w) { return w.findChild<QSpinBox*>("rasterBreed")->value() == 90; }},
+        {"Grid down", box("rasterHoog"), "45",
+         [](EditorWindow& w) { return w.findChild<QSpinBox*>("rasterHoog")->value() == 45; }},
+    };
+    for (const Field& field : fields) {
+      for (const auto& [endName, end] : ends) {
+        const QByteArray name = QByteArray(field.name) + " ended with " + endName;
+        // Each case from the defaults, not from what the one before left to remember.
+        QDir(folder_->dir.filePath("config")).removeRecursively();
+        auto window = open();
+        window->resize(1280, 800);
+        key(*window, Qt::Key_A, Qt::ControlModifier);
+        QWidget* widget = field.widget(*window);
+        // As Tab enters it: its text chosen, to be typed over.
+        widget->setFocus(Qt::TabFocusReason);
+        if (*field.typed)
+          QTest::keyClicks(widget, field.typed);
+        // A letter is no part of a number: it chooses the select tool, and the field stays as
+        // typed.
+        QTest::keyClick(widget, Qt::Key_S);
+        QVERIFY2(action(*window, "gereedschapKiezen")->isChecked(), name);
+        switch (end) {
+          case End::Return:
+          case End::Escape:
+            QTest::keyClick(widget, end == End::Return ? Qt::Key_Return : Qt::Key_Escape);
+            break;
+          case End::Tab:
+            QTest::keyClick(widget, Qt::Key_Tab);
+            break;
+          case End::Click:
+            QTest::mouseClick(&window->canvas(), Qt::MiddleButton, {}, pixel(*window, 6000, 5000));
+            break;
+        }
+        if (field.applied)
+          QVERIFY2(field.applied(*window) == (end != End::Escape), name);
+        QWidget* now = QApplication::focusWidget();
+        // Tab goes on along the tab order, the other ways back to the playfield.
+        QVERIFY2(end == End::Tab ? now != widget : now == &window->canvas(), name);
+        const std::size_t bricks = window->document().size();
+        const bool typingField = qobject_cast<QLineEdit*>(now) || qobject_cast<QSpinBox*>(now);
+        // A digit is a colour, unless Tab took the author into the next number field.
+        if (!typingField) {
+          QTest::keyClick(now, Qt::Key_3);
+          QVERIFY2(action(*window, "kleur3")->isChecked(), name);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QVERIFY2(window->document().size() == 0, name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(window->document().size() == bricks, name);
+      }
+    }
+  }
+
+  // Catches levels reached only through the list, which named no file nor folder: Page Down
+  // and Page Up step through the nine, round at either end, and the list and the title say
+  // which file of which folder is edited.
+  void pageKeysStepThroughTheLevelsNamedByTheirFiles() {
+    auto window = open();
+    auto* list = window->findChild<QToolBar*>("werkbalk")->findChild<QComboBox*>();
+    QCOMPARE(list->currentText(), QString("Reeks 1, level 1: morvLevel11"));
+    QVERIFY(window->windowTitle().contains(QDir::toNativeSeparators(levelFolder())));
+    key(*window, Qt::Key_PageUp);
+    QVERIFY(window->windowTitle().startsWith("morvLevel33"));
+    key(*window, Qt::Key_PageDown);
+    key(*window, Qt::Key_PageDown);
+    QVERIFY(window->windowTitle().startsWith("morvLevel12"));
+    QCOMPARE(list->currentText(), QString("Reeks 1, level 2: morvLevel12"));
+    QCOMPARE(QApplication::focusWidget(), &window->canvas());
   }
 
   // Catches switching level throwing the undo history away: each level keeps its own while the
@@ -655,6 +906,91 @@ class EditorWindowTest : public QObject {
     QCOMPARE(window->document().bricks()[0].code, 4.0);
   }
 
+  // Catches a set that cannot go into a new folder: Qt's own folder dialog refuses a typed name
+  // that does not exist yet ("Map niet gevonden"). Saving the set takes it; opening a folder
+  // still wants one that exists.
+  void theFolderDialogTakesANewFolderForTheSet() {
+    QWidget parent;
+    QtAuthorDialogs dialogs(&parent);
+    const QString fresh = folder_->dir.filePath("nieuw");
+    // Once the dialog shows: the new name typed and Return pressed; whatever it answers then is
+    // closed, since the test looks at what chooseFolder returns.
+    const auto typeInto = [fresh] {
+      auto* poll = new QTimer;
+      poll->setInterval(10);
+      QObject::connect(poll, &QTimer::timeout, [poll, fresh] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* each : QApplication::topLevelWidgets()) {
+          if (auto* found = qobject_cast<QFileDialog*>(each); found && found->isVisible())
+            dialog = found;
+        }
+        if (!dialog)
+          return;
+        poll->deleteLater();
+        poll->stop();
+        auto* closer = new QTimer;
+        closer->setInterval(20);
+        QObject::connect(
+            closer, &QTimer::timeout,
+            [closer, ticks = 0, shown = QPointer<QFileDialog>(dialog)]() mutable {
+              for (QWidget* each : QApplication::topLevelWidgets()) {
+                if (each->isVisible() && (qobject_cast<QMessageBox*>(each) || each == shown))
+                  each->close();
+              }
+              if (++ticks == 10) {
+                closer->stop();
+                closer->deleteLater();
+              }
+            });
+        // Started first: a refusal's box would hold up Return until it is closed.
+        closer->start();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(fresh);
+        QTest::keyClick(name, Qt::Key_Return);
+      });
+      poll->start();
+    };
+    typeInto();
+    QCOMPARE(dialogs.chooseFolder("Set", folder_->dir.path(), true), fresh);
+    typeInto();
+    QCOMPARE(dialogs.chooseFolder("Open", folder_->dir.path(), false), QString());
+  }
+
+  // Catches an editor that forgets everything between runs: the grid's steps, the colour, the
+  // symmetry, the tool and the window's size come back, and the folders worked in are offered
+  // in the File menu, the newest first, each opening its levels.
+  void settingsAndRecentFoldersComeBackInTheNextRun() {
+    QTemporaryDir other;
+    QDir(other.path()).mkdir("Data");
+    {
+      auto window = open();
+      window->resize(1100, 700);
+      window->findChild<QSpinBox*>("rasterBreed")->setValue(240);
+      key(*window, Qt::Key_3);
+      key(*window, Qt::Key_M, Qt::ShiftModifier);
+      key(*window, Qt::Key_L);
+      dialogs_.folders = {other.path()};
+      key(*window, Qt::Key_O, Qt::ControlModifier);
+      QVERIFY(window->levelPath().startsWith(other.path()));
+    }
+    auto window = open();
+    QCOMPARE(window->size(), QSize(1100, 700));
+    QCOMPARE(window->findChild<QSpinBox*>("rasterBreed")->value(), 240);
+    QVERIFY(action(*window, "kleur3")->isChecked());
+    QVERIFY(action(*window, "symmetrischBovenOnder")->isChecked());
+    QVERIFY(!action(*window, "symmetrisch")->isChecked());
+    QVERIFY(action(*window, "gereedschapLijn")->isChecked());
+
+    auto* recent = window->findChild<QMenu*>("recenteMappen");
+    emit recent->aboutToShow();
+    QStringList offered;
+    for (QAction* each : recent->actions()) offered << each->text();
+    QCOMPARE(offered, (QStringList{QDir::toNativeSeparators(folder_->dir.path()),
+                                   QDir::toNativeSeparators(other.path())}));
+    recent->actions().at(1)->trigger();
+    QVERIFY(window->levelPath().startsWith(other.path()));
+  }
+
   // Catches a paste of millions that freezes the window and saves a level the game cannot load.
   void aPastePastTheBrickLimitIsRefusedAtOnce() {
     auto window = open();
@@ -709,8 +1045,10 @@ class EditorWindowTest : public QObject {
     key(*window, Qt::Key_F1);
     QVERIFY(window->helpWindow() && window->helpWindow()->isVisible());
     const QString help = window->helpWindow()->text();
-    for (const char* wanted : {"Tekenen", "Symmetrisch tekenen", "Ctrl+Y", "Shift+X", "Ctrl+M",
-                               "Top,Left,kleur", "overlapt", "geen blokjes", "Testspelen"})
+    for (const char* wanted :
+         {"Tekenen", "Symmetrisch tekenen", "Ctrl+Y", "Shift+X", "Ctrl+M", "Top,Left,kleur",
+          "overlapt", "geen blokjes", "Testspelen", "Escape", "F10", "Alt", "PgDown",
+          "geven ze het toetsenbord terug", "Shift+F5 stopt het testspel vanuit het venster"})
       QVERIFY2(help.contains(wanted), wanted);
   }
 
@@ -722,9 +1060,9 @@ class EditorWindowTest : public QObject {
     window->resize(1280, 800);
     key(*window, Qt::Key_Insert);
     key(*window, Qt::Key_Insert);
-    QCOMPARE(lefts(*window), (std::vector<float>{525, 1005}));
+    QCOMPARE(lefts(*window), (std::vector<float>{495, 975}));
     key(*window, Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(lefts(*window), (std::vector<float>{525, 1080}));
+    QCOMPARE(lefts(*window), (std::vector<float>{495, 1455}));
 
     auto* bar = window->findChild<QToolBar*>("werkbalk");
     QSet<QWidget*> reached;

@@ -69,12 +69,12 @@ TEST_F(Editing, EveryEditUndoesAndRedoesToTheSameList) {
       {"nudge",
        [](Editing& t) {
          t.selectOnly({0, 1, 2, 3});
-         moveSelection(t.document, t.stack, 15, -75, false);
+         moveSelection(t.document, t.stack, 15, -75, Symmetry{});
        }},
       {"symmetric nudge",
        [](Editing& t) {
          t.selectOnly({0, 1});
-         moveSelection(t.document, t.stack, 15, 75, true);
+         moveSelection(t.document, t.stack, 15, 75, Symmetry{.leftRight = true});
        }},
       {"recolour",
        [](Editing& t) {
@@ -84,7 +84,7 @@ TEST_F(Editing, EveryEditUndoesAndRedoesToTheSameList) {
       {"duplicate",
        [](Editing& t) {
          t.selectOnly({1, 2});
-         duplicateSelection(t.document, t.stack);
+         duplicateSelection(t.document, t.stack, t.placement);
        }},
       {"mirror about its own middle",
        [](Editing& t) {
@@ -141,13 +141,13 @@ TEST_F(Editing, DeleteKeepsTheOrderOfTheRestAndUndoRestoresPlacesAndSelection) {
 TEST_F(Editing, AMoveKeepsOnlyThePlacesItsInverseCannotGiveBack) {
   document.reset(std::vector<BrickRecord>(40000, BrickRecord{600, 975, 1}));
   document.selectAll();
-  auto* nudge = movingBricks(document, false).shift(document, 15, 0);
+  auto* nudge = movingBricks(document, Symmetry{}).shift(document, 15, 0);
   stack.push(nudge);
   EXPECT_EQ(nudge->keptPlaces(), 0u);
 
   document.reset(awkward());
   document.selectAll();
-  nudge = movingBricks(document, false).shift(document, 15, 0);
+  nudge = movingBricks(document, Symmetry{}).shift(document, 15, 0);
   stack.push(nudge);
   // The negative zero, and the tiny value a whole shift swallows.
   EXPECT_EQ(nudge->keptPlaces(), 2u);
@@ -167,17 +167,22 @@ TEST_F(Editing, NewAndPastedBricksGoAtTheEndSelected) {
   EXPECT_EQ(document.selection(), (std::vector<std::size_t>{6, 7}));
 }
 
-// Catches a copy that lands diagonally or on its own originals: a paste without the mouse and a
-// duplicate go one brick height down, as often as it takes to cover no brick exactly.
-TEST_F(Editing, ACopyOntoItsOwnBricksGoesOneBrickHeightDownUntilItCoversNone) {
+// Catches a copy that lands diagonally or on its own originals: a duplicate goes one row of the
+// grid down (a brick height when placing freely) and a paste without the mouse one brick height,
+// as often as it takes to cover no brick exactly.
+TEST_F(Editing, ACopyOntoItsOwnBricksGoesDownUntilItCoversNone) {
   const BrickRecord original = document.bricks()[0];
   selectOnly({0});
-  duplicateSelection(document, stack);
+  duplicateSelection(document, stack, placement);
   pasteBricks(document, stack, {original}, "Plakken", std::nullopt, placement);
-  ASSERT_EQ(document.size(), 7u);
-  EXPECT_EQ(document.bricks()[5].Top, original.Top + 225);
+  placement.free = true;
+  selectOnly({0});
+  duplicateSelection(document, stack, placement);
+  ASSERT_EQ(document.size(), 8u);
+  EXPECT_EQ(document.bricks()[5].Top, original.Top + 270);
   EXPECT_EQ(document.bricks()[5].Left, original.Left);
-  EXPECT_EQ(document.bricks()[6].Top, original.Top + 450);
+  EXPECT_EQ(document.bricks()[6].Top, original.Top + 225);
+  EXPECT_EQ(document.bricks()[7].Top, original.Top + 450);
   // Far out, a shift no longer changes a float; the paste must still end.
   document.reset({{1e30f, 1e30f, 1}});
   pasteBricks(document, stack, {{1e30f, 1e30f, 1}}, "Plakken", std::nullopt, placement);
@@ -190,9 +195,10 @@ TEST_F(Editing, APasteAtTheMouseCentresTheBricksThereOnTheGrid) {
               placement);
   const BrickRecord& first = document.bricks()[5];
   const BrickRecord& second = document.bricks()[6];
-  // The pair is 930 wide and 450 high: its corner goes to 6010 - 465 and 3020 - 225, snapped.
-  EXPECT_EQ(first.Left, 5550);
-  EXPECT_EQ(first.Top, 2775);
+  // The pair is 930 wide and 450 high: its corner goes to 6010 - 465 and 3020 - 225, snapped to
+  // the grid of Left 495 + 480 k and Top 480 + 270 k.
+  EXPECT_EQ(first.Left, 5775);
+  EXPECT_EQ(first.Top, 2910);
   EXPECT_EQ(second.Left - first.Left, 480);
   EXPECT_EQ(second.Top - first.Top, 225);
 }
@@ -214,7 +220,7 @@ TEST_F(Editing, TheStepsOfOneDragMergeIntoOneExactMove) {
   document.reset(awkward());
   const std::vector<BrickRecord> before = document.bricks();
   document.selectAll();
-  const MovingBricks moving = movingBricks(document, false);
+  const MovingBricks moving = movingBricks(document, Symmetry{});
   for (int step = 1; step <= 5; ++step) stack.push(moving.shift(document, 0.1, 10, 7));
   EXPECT_EQ(stack.count(), 1);
   const std::vector<BrickRecord> dragged = document.bricks();
@@ -257,10 +263,11 @@ TEST_F(Editing, MirrorsTurnAboutTheLineTheyAreNamedFor) {
 // mirrored copy that does.
 TEST_F(Editing, MirrorImagesSkipTheMiddleAndTakenPlaces) {
   document.reset({{600, 10095, 1}});
-  const std::vector<BrickRecord> drawn =
-      withMirrorImages(document, {{600, 5775, 1}, {600, 5295, 2}, {600, 1455, 3}}, true);
-  // 5775 lies across the middle; 1455's image at 10095 is taken.
-  EXPECT_TRUE(same(drawn, {{600, 5775, 1}, {600, 5295, 2}, {600, 1455, 3}, {600, 6255, 2}}));
+  const MirroredBricks drawn = withMirrorImages(
+      document, {{600, 5775, 1}, {600, 5295, 2}, {600, 1455, 3}}, Symmetry{.leftRight = true});
+  // 5775 lies across the middle; 1455's image at 10095 is there already.
+  EXPECT_TRUE(same(drawn.bricks, {{600, 5775, 1}, {600, 5295, 2}, {600, 1455, 3}, {600, 6255, 2}}));
+  EXPECT_EQ(drawn.leftOut, 0u);
 
   document.reset({{600, 5775, 1}, {600, 5295, 2}, {600, 1455, 3}, {600, 10095, 3}});
   document.selectAll();
@@ -273,9 +280,76 @@ TEST_F(Editing, MirrorImagesSkipTheMiddleAndTakenPlaces) {
 TEST_F(Editing, ASymmetricMoveTakesTheMirrorImageAlongMirrored) {
   document.reset({{600, 975, 1}, {600, 10575, 1}, {900, 975, 2}});
   selectOnly({0, 2});
-  EXPECT_EQ(mirrorPartners(document).indices(), std::vector<std::size_t>{1});
-  moveSelection(document, stack, 75, 150, true);
+  moveSelection(document, stack, 75, 150, Symmetry{.leftRight = true});
   EXPECT_TRUE(same(document.bricks(), {{750, 1050, 1}, {750, 10500, 1}, {1050, 1050, 2}}));
+}
+
+// Catches symmetric drawing that breaks silently: a pair, or four, chosen whole moves as mirror
+// images (the side of the brick taken hold of as the mouse says, the others mirrored), images
+// about the horizontal axis and both axes come along, and an image that would overlap a brick is
+// counted, never dropped unsaid.
+TEST_F(Editing, SymmetricPairsMoveAsPairsAboutEitherAxisAndLeftOutImagesAreCounted) {
+  const Symmetry both{.leftRight = true, .upDown = true};
+  const struct {
+    const char* name;
+    Symmetry symmetry;
+    std::vector<BrickRecord> bricks;
+    std::vector<std::size_t> chosen;
+    std::optional<std::size_t> reference;
+    std::vector<BrickRecord> moved;  // after 15 right and 270 down
+  } cases[] = {
+      {"a chosen pair, nudged",
+       {.leftRight = true},
+       {{1200, 10350, 1}, {1200, 1200, 1}},
+       {0, 1},
+       std::nullopt,
+       {{1470, 10335, 1}, {1470, 1215, 1}}},
+      {"a chosen pair, its right brick dragged",
+       {.leftRight = true},
+       {{1200, 10350, 1}, {1200, 1200, 1}},
+       {0, 1},
+       0,
+       {{1470, 10365, 1}, {1470, 1185, 1}}},
+      {"top and bottom, the image unchosen",
+       {.upDown = true},
+       {{480, 975, 1}, {4260, 975, 1}},
+       {0},
+       std::nullopt,
+       {{750, 990, 1}, {3990, 990, 1}}},
+      {"all four, one chosen",
+       both,
+       {{480, 975, 1}, {480, 10575, 1}, {4260, 975, 1}, {4260, 10575, 1}},
+       {0},
+       std::nullopt,
+       {{750, 990, 1}, {750, 10560, 1}, {3990, 990, 1}, {3990, 10560, 1}}},
+  };
+  for (const auto& c : cases) {
+    document.reset(c.bricks);
+    selectOnly(c.chosen);
+    stack.push(movingBricks(document, c.symmetry, c.reference).shift(document, 15, 270));
+    EXPECT_TRUE(same(document.bricks(), c.moved)) << c.name;
+  }
+
+  document.reset({{480, 6300, 2}});
+  const MirroredBricks drawn = withMirrorImages(document, {{480, 4815, 1}}, both);
+  // The image across at 6735 would overlap the brick at 6300; the two below are drawn.
+  EXPECT_TRUE(same(drawn.bricks, {{480, 4815, 1}, {4260, 4815, 1}, {4260, 6735, 1}}));
+  EXPECT_EQ(drawn.leftOut, 1u);
+}
+
+// Catches a level that can only be saved in the order it was drawn: ordering for reading lists
+// the bricks row by row from the top, each row from the left, as one step to undo, and leaves a
+// level in that order already as it is.
+TEST_F(Editing, OrderingForReadingSortsRowsFromTheTopAndEachFromTheLeft) {
+  document.reset({{750, 975, 1}, {480, 10095, 2}, {480, 495, 3}, {750, 495, 4}});
+  orderForReading(document, stack);
+  EXPECT_TRUE(
+      same(document.bricks(), {{480, 495, 3}, {480, 10095, 2}, {750, 495, 4}, {750, 975, 1}}));
+  EXPECT_EQ(stack.count(), 1);
+  orderForReading(document, stack);
+  EXPECT_EQ(stack.count(), 1);
+  stack.undo();
+  EXPECT_EQ(document.bricks()[0].Left, 975);
 }
 
 // One stroke of the pen is one step to undo, and stays selected as a whole.
