@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "editor_model/catalogue_language.h"
 #include "editor_model/level_storage.h"
 #include "levels/level_limits.h"
 
@@ -109,6 +110,9 @@ TEST_F(Storage, AWriteProtectedFileIsNamedAndKept) {
   write(kOldLevel);
   ASSERT_EQ(chmod(QFile::encodeName(path()).constData(), 0444), 0);
   ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+  // Read in now: the user the child becomes may not reach the build's catalogue (a build in a
+  // private folder), and would then answer in English.
+  ASSERT_EQ(catalogueLanguage(), "nl");
   int report[2];
   ASSERT_EQ(pipe(report), 0);
   const pid_t child = fork();
