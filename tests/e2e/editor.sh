@@ -16,8 +16,10 @@ rm -f "$level"
 editor_log=$out/editor.log
 # In Dutch: the tests drive its menus by their Dutch accelerators and read its Dutch lines.
 editor_language=(LANGUAGE=nl LC_ALL=nl_NL.UTF-8)
+# The program started; a test may point it at a copy.
+editor_program=$build/korvelin-editor
 start_editor() {  # start_editor [COMMAND...]
-  env "${editor_language[@]}" "$@" "$build/korvelin-editor" "$folder" >>"$editor_log" 2>&1 &
+  env "${editor_language[@]}" "$@" "$editor_program" "$folder" >>"$editor_log" 2>&1 &
   editor=$!
 }
 # The system's reason for the error number N in the editor's language, as the editor names it.

@@ -105,6 +105,18 @@ rm -f "$level"
 # Where the data folder cannot take the work. Each row: how the editor runs, what is done first,
 # and where the work must go; standard error names that place once.
 nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+# nobody runs a copy of the programs and their catalogue, with the sanitizers' suppressions, in a
+# folder anyone may search: the build may lie where nobody cannot reach it (a clone in a private
+# temporary folder), and the editor would then speak English and its sanitizer fail to start.
+programs=$work/programs
+mkdir -p "$programs"
+for part in korvelin korvelin-editor locale; do cp -r "$build/$part" "$programs/"; done
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
+  cp "${BASH_REMATCH[1]}" "$programs/lsan-suppressions.txt"
+  nobody=(env "LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$programs/lsan-suppressions.txt}"
+          "${nobody[@]}")
+fi
+chmod -R a+rX "$programs"
 mkdir -p "$work/locked-home" "$work/nobody-home/.local/share/korvelin-editor/herstel"
 mkdir -m 700 "$work/nobody-run"
 chown 65534:65534 "$work/nobody-run" "$work/nobody-home"
@@ -119,6 +131,8 @@ rows=(
 )
 for row in "${rows[@]}"; do
   IFS='|' read -r name command place <<<"$row"
+  editor_program=$build/korvelin-editor
+  [[ $command == *setpriv* ]] && editor_program=$programs/korvelin-editor
   [[ $name == data-folder-a-plain-file ]] && { rm -rf "$herstel"; : >"$herstel"; }
   editor_log=$out/$name.log
   # shellcheck disable=SC2086
@@ -137,6 +151,7 @@ for row in "${rows[@]}"; do
   [[ -f $herstel ]] && rm "$herstel"
   find "$work" -name '*.herstel' -type f -delete
 done
+editor_program=$build/korvelin-editor
 
 # A full disk: the work goes beside the levels, and nothing is left on the full disk.
 if [[ $(id -u) -ne 0 ]]; then
