@@ -21,13 +21,10 @@ if [[ ${3:-} != --inside ]]; then
     echo "FAIL no packages in $packages: run source_package_test.sh first"
     exit 1
   fi
-  work=$(mktemp -d)
-  trap 'remove_work "$work"' EXIT
-  export work
+  make_work
   base=$(base_system) || { echo "FAIL minimal-system-made"; exit 1; }
   timed unpack unpack_system "$base" "$work/root" || exit 1
-  unshare --mount --propagation private "$0" "$build" "$source" --inside
-  exit $?
+  run_inside "$0" "$build" "$source"
 fi
 
 mount_system "$work/root"

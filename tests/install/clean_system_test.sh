@@ -21,9 +21,7 @@ source "$source/tests/e2e/xvfb.sh"
 packages=$build/packages
 if [[ ${3:-} != --inside ]]; then
   skip_unless_able
-  work=$(mktemp -d)
-  trap 'remove_work "$work"' EXIT
-  export work
+  make_work
   debs=()
   for package in korvelin korvelin-editor; do
     debs+=("$(ls "$packages/${package}"_*.deb 2>/dev/null | head -1)")
@@ -33,8 +31,7 @@ if [[ ${3:-} != --inside ]]; then
   timed unpack unpack_system "$base" "$work/root" || exit 1
   cp "${debs[@]}" "$work/root/tmp/"
   export deb_names="${debs[*]##*/}"
-  unshare --mount --propagation private "$0" "$build" "$source" --inside
-  exit $?
+  run_inside "$0" "$build" "$source"
 fi
 
 # Inside the namespace: the minimal system with the host's devices, processes and X sockets,

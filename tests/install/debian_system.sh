@@ -79,6 +79,21 @@ in_system() {  # in_system ROOT COMMAND...
     LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 
+# A folder of the test's own in $work, removed when the test ends.
+make_work() {
+  work=$(mktemp -d)
+  trap 'remove_work "$work"' EXIT
+  export work
+}
+
+# Runs the test's second half: SCRIPT BUILD SOURCE --inside, in a mount namespace of its own
+# (with any further unshare options), so that every mount goes with the namespace however the
+# test ends. Exits with its status.
+run_inside() {  # run_inside SCRIPT BUILD SOURCE [UNSHARE_OPTION...]
+  unshare --mount --propagation private "${@:4}" "$1" "$2" "$3" --inside
+  exit $?
+}
+
 # Removes WORK unless a mount of this test is still under it.
 remove_work() {  # remove_work WORK
   if grep -qF " $1/" /proc/self/mounts; then

@@ -22,11 +22,8 @@ if [[ ${3:-} != --inside ]]; then
     echo "FAIL no first build in $packages: run source_package_test.sh first"
     exit 1
   fi
-  work=$(mktemp -d)
-  trap 'remove_work "$work"' EXIT
-  export work
-  unshare --mount --uts --propagation private "$0" "$build" "$source" --inside
-  exit $?
+  make_work
+  run_inside "$0" "$build" "$source" --uts
 fi
 
 version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)

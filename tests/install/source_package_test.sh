@@ -18,11 +18,8 @@ source "$source/tests/e2e/xvfb.sh"
 
 if [[ ${3:-} != --inside ]]; then
   skip_unless_able
-  work=$(mktemp -d)
-  trap 'remove_work "$work"' EXIT
-  export work
-  unshare --mount --propagation private "$0" "$build" "$source" --inside
-  exit $?
+  make_work
+  run_inside "$0" "$build" "$source"
 fi
 
 version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
